@@ -1,0 +1,31 @@
+#pragma once
+// The reading rules of lang.txt, applied to the file's text already decoded to UTF-8.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TSprachDatei {
+public:
+  TSprachDatei() = default;
+  // Parses the decoded text of a language file (UTF-8). Lines end at CR, LF or CR LF.
+  static TSprachDatei Lesen(std::string_view utf8);
+
+  // The value of key in section, or nothing when the section or the key is missing.
+  // Names compare without regard to ASCII case; of a repeated key the first occurrence counts
+  // (across repeated sections too); blanks around the value are dropped, then one matching
+  // pair of enclosing double or single quotes; at most 2047 characters are kept.
+  std::optional<std::string> Wert(std::string_view sektion, std::string_view schluessel) const;
+
+  // Wert, or vorgabe when it is missing.
+  std::string Lies(std::string_view sektion, std::string_view schluessel, std::string_view vorgabe) const;
+
+private:
+  struct TZeile {
+    std::string Sektion;  // upper-cased
+    std::string Schluessel;  // upper-cased
+    std::string Wert;
+  };
+  std::vector<TZeile> Zeilen;
+};

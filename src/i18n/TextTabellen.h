@@ -1,0 +1,62 @@
+#pragma once
+// The built-in text tables. Stadium and Strings start with their German defaults and are changed
+// only by the language load; the other lists are fixed. All texts are UTF-8.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// Entries of the Strings table, by the number the language file uses as key.
+enum TStringNr : unsigned {
+  sAnreise = 1,            // over-capacity lies with the arrival facilities
+  sStadion = 2,            // over-capacity lies with the stadium
+  sKostendeckungNach = 3,  // pay-back line, before the number of games
+  sLigaheimspielen = 4,    // pay-back line, after the number of games
+  sKeineKostendeckung = 5,
+  sKostendeckung = 6,      // break-even line when the conversion costs money
+  sMehreinnahmen = 7,      // break-even line when it costs none
+  sAb = 8,
+  sEintrittMoeglich = 9,
+  sNichtMoeglich = 10,
+  sWaehrung = 11,
+  sStars = 12,
+  sProduktname = 13,
+  sVersion = 14,
+};
+
+struct TTextTabellen {
+  TTextTabellen();
+  // Entry 0 is the empty text (no stand); 1..9 are the stand names in stand-number order.
+  std::array<std::string, 10> Stadium;
+  // Entries 1..14; entry 0 is unused.
+  std::array<std::string, 15> Strings;
+
+  const std::string& String(TStringNr nr) const { return Strings[nr]; }
+};
+
+// The program's version text.
+inline constexpr std::string_view Versionsnummer = "9";
+
+// Settings-file keys of stands 1..9 (entry 0 empty); never replaced by a language file.
+extern const std::array<std::string_view, 10> TribuenenSchluessel;
+
+// Role words of the 18 statistics titles, in language-file key order.
+extern const std::array<std::string_view, 18> StatistikNamen;
+
+// The nine compared names of the recalculation: StatistikNamen entries 4 to 12 (1-based).
+extern const std::array<std::string_view, 9> VergleichsNamen;
+
+// Language-file item sections for stand lists 1..9 (index 0 unused).
+extern const std::array<std::string_view, 10> StandSektion;
+// Language-file sections and role words of the three single lists, in language-load order.
+extern const std::array<std::string_view, 3> EinzellistenSektion;  // Parking, PubTrans, Gastro
+extern const std::array<std::string_view, 3> EinzellistenRolle;    // Parkplatz, Nahverkehr, Gastronomie
+inline constexpr std::string_view DekoSektion = "Deco";
+// Role words of a column's group boxes: the column box itself (empty), then the four inner ones.
+extern const std::array<std::string_view, 5> GruppenRolle;
+// Role words of a column's captions: three labels, then the two edit captions.
+extern const std::array<std::string_view, 5> BeschriftungsRolle;
+// Column words.
+inline constexpr std::string_view Aktuell = "Aktuell";
+inline constexpr std::string_view Geplant = "Geplant";
+inline constexpr std::string_view Aenderung = "Aenderung";

@@ -1,0 +1,52 @@
+#pragma once
+// The in-memory copy of an INI file, on the file's bytes (Windows-1252): an ordered list of
+// sections, each an ordered list of lines. Names compare without regard to case after
+// upper-casing in Windows-1252; where a name occurs more than once, the last occurrence counts.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TIniKopie {
+public:
+  // Reads a whole file's bytes: lines end at CR, LF or CR LF; each line is stripped of blanks
+  // and control characters (bytes <= 0x20) at both ends; empty lines and ';' lines are dropped;
+  // "[name]" starts a section (name stripped; a repeated name is added again, not merged);
+  // lines before the first section are dropped; "key=value" is split at the first '=' and both
+  // parts stripped; a line without '=' is kept unchanged and never matches a key.
+  static TIniKopie Lesen(std::string_view bytes);
+
+  // The write-back format: per section "[name]", its lines, one empty line; every line ends CR LF.
+  std::string Schreiben() const;
+
+  // Everything after the '=' of the key's last occurrence in the section's last occurrence,
+  // or nothing when the section or the key is missing.
+  std::optional<std::string_view> Wert(std::string_view sektion, std::string_view schluessel) const;
+
+  // Replaces the line of the key's last occurrence by key=value (the key spelled as given), or
+  // appends the line to the section, or appends the section after all others.
+  void Setzen(std::string_view sektion, std::string_view schluessel, std::string_view wert);
+
+private:
+  struct TZeile {
+    std::string Text;          // "key=value", or a line without '='
+    std::size_t Gleich = std::string::npos;  // position of '=' in Text
+  };
+  struct TSektion {
+    std::string Name;
+    std::vector<TZeile> Zeilen;
+  };
+  const TSektion* FindeSektion(std::string_view name) const;
+  std::vector<TSektion> Sektionen;
+};
+
+// Value readers with the file's rules. A missing value gives the default.
+// Integer: optional sign, then decimal digits within 32 bits, or hexadecimal digits after '$',
+// 'x', 'X', "0x" or "0X" fitting in 32 bits (taken as a 32-bit pattern); nothing may follow.
+std::int32_t LiesGanzzahl(std::optional<std::string_view> wert, std::int32_t vorgabe);
+// An integer read with default 0 or 1; non-zero is true.
+bool LiesWahrheitswert(std::optional<std::string_view> wert, bool vorgabe);
+// Text: the value as it stands (empty stays empty), or the default when missing.
+std::string LiesText(std::optional<std::string_view> wert, std::string_view vorgabe);

@@ -1,0 +1,19 @@
+#pragma once
+// Windows-1252 at the file boundary. Bytes the code page leaves undefined (81, 8D, 8F, 90, 9D)
+// map to the control characters U+0081 etc. and back, so nothing is lost in a round trip.
+
+#include <string>
+#include <string_view>
+
+std::string Win1252NachUtf8(std::string_view bytes);
+
+// Characters outside the code page become '?'. Invalid UTF-8 sequences become '?' too.
+std::string Utf8NachWin1252(std::string_view utf8);
+
+// Upper-cases one Windows-1252 byte the way the code page's case mapping does
+// (a-z, à-þ except ÷, š, œ, ž, ÿ).
+unsigned char Win1252Gross(unsigned char byte);
+
+// Decodes a text file for reading: UTF-8 when it starts with the UTF-8 byte-order mark (which is
+// dropped), otherwise Windows-1252.
+std::string TextdateiNachUtf8(std::string_view bytes);
