@@ -1,1 +1,216 @@
-// placeholder, replaced by its implementation
+#include "Einstellungen.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "EinstellungsFormular.h"
+#include "IniKopie.h"
+#include "TextTabellen.h"
+#include "Windows1252.h"
+
+namespace {
+
+// The two column sections and the column word of their controls.
+struct TSpaltenSektion {
+  const char* Sektion;
+  std::string_view Spalte;
+};
+constexpr std::array<TSpaltenSektion, 2> SpaltenSektionen{{{"Vorher", Aktuell}, {"Nachher", Geplant}}};
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+std::string Bytes(std::string_view utf8) { return Utf8NachWin1252(utf8); }
+std::string Bytes(const QString& text) { return Utf8NachWin1252(text.toStdString()); }
+
+// One key of a column section and the control it belongs to, in the order the file holds them.
+enum class TArt { Auswahl, Haken, Text };
+struct TSchluessel {
+  std::string Name;   // UTF-8
+  QString Steuer;     // control name without the column word
+  QString Nummer;     // appended after the column word, for numbered controls
+  TArt Art;
+  const char* Vorgabe;  // for texts
+};
+
+const std::vector<TSchluessel>& SpaltenSchluessel() {
+  static const std::vector<TSchluessel> liste = [] {
+    std::vector<TSchluessel> l{{"Parkplatz", QStringLiteral("ComboBox_Parkplatz"), {}, TArt::Auswahl, ""},
+                               {"Nahverkehr", QStringLiteral("ComboBox_Nahverkehr"), {}, TArt::Auswahl, ""}};
+    for (int stand = 1; stand <= 9; ++stand) {
+      l.push_back({std::string(TribuenenSchluessel[stand]), QStringLiteral("ComboBox_Stadion"), QString::number(stand),
+                   TArt::Auswahl, ""});
+    }
+    l.push_back({"Bernabeu", QStringLiteral("CheckBox_Bernabeu"), {}, TArt::Haken, ""});
+    l.push_back({"Gastronomie", QStringLiteral("ComboBox_Gastronomie"), {}, TArt::Auswahl, ""});
+    l.push_back({"Eintritt", QStringLiteral("LabeledEdit_Eintritt"), {}, TArt::Text, "15"});
+    l.push_back({"Zuschauer", QStringLiteral("LabeledEdit_Zuschauer"), {}, TArt::Text, "500"});
+    for (int i = 1; i <= 4; ++i) {
+      l.push_back({"Deko" + std::to_string(i), QStringLiteral("ComboBox_Dekoration"), QString::number(i),
+                   TArt::Auswahl, ""});
+    }
+    return l;
+  }();
+  return liste;
+}
+
+QString SteuerName(const TSchluessel& s, std::string_view spalte) { return s.Steuer + Q(spalte) + s.Nummer; }
+
+// Files of versions 6 to 7 count parks; they become decorations "1 - Mittlerer Park".
+// Their slider had six positions.
+void UpgradeA(TIniKopie& ini) {
+  for (const TSpaltenSektion& s : SpaltenSektionen) {
+    const std::int32_t parks = LiesGanzzahl(ini.Wert(s.Sektion, "Parks"), 0);
+    for (int k = 1; k <= 4; ++k) ini.Setzen(s.Sektion, "Deko" + std::to_string(k), k <= parks ? "1" : "0");
+  }
+  const std::int64_t position = LiesGanzzahl(ini.Wert("Einstellungen", "Zuschauerzahl"), 0);
+  ini.Setzen("Einstellungen", "Zuschauerzahl", std::to_string(2 * position - 1));
+}
+
+// Version 8 numbered fewer decorations.
+void UpgradeB(TIniKopie& ini) {
+  static constexpr std::array<std::pair<int, int>, 6> neu{{{4, 7}, {5, 8}, {6, 10}, {7, 11}, {8, 13}, {9, 14}}};
+  for (const TSpaltenSektion& s : SpaltenSektionen) {
+    for (int k = 1; k <= 4; ++k) {
+      const std::string schluessel = "Deko" + std::to_string(k);
+      const std::int32_t alt = LiesGanzzahl(ini.Wert(s.Sektion, schluessel), 0);
+      for (const auto& [von, nach] : neu) {
+        if (alt == von) ini.Setzen(s.Sektion, schluessel, std::to_string(nach));
+      }
+    }
+  }
+}
+
+void SetzeSteuerelemente(const TIniKopie& ini, TEinstellungsFormular& formular) {
+  for (const TSpaltenSektion& s : SpaltenSektionen) {
+    for (const TSchluessel& k : SpaltenSchluessel()) {
+      const auto wert = ini.Wert(s.Sektion, Bytes(k.Name));
+      const QString name = SteuerName(k, s.Spalte);
+      switch (k.Art) {
+        case TArt::Auswahl: formular.SetzeAuswahl(name, LiesGanzzahl(wert, 0)); break;
+        case TArt::Haken: formular.SetzeHaken(name, LiesWahrheitswert(wert, false)); break;
+        case TArt::Text: formular.SetzeText(name, Q(Win1252NachUtf8(LiesText(wert, k.Vorgabe)))); break;
+      }
+    }
+  }
+  formular.SetzeHaken(QStringLiteral("CheckBox_StarsVerwenden"), LiesWahrheitswert(ini.Wert("Einstellungen", "Stars"), false));
+  formular.SetzeRegler(LiesGanzzahl(ini.Wert("Einstellungen", "Zuschauerzahl"), 0));
+  // Each default is the window's edge just before its key is read.
+  QPoint position = formular.Fensterposition();
+  position.setY(LiesGanzzahl(ini.Wert("Einstellungen", "Oben"), position.y()));
+  formular.SetzeFensterposition(position);
+  position = formular.Fensterposition();
+  position.setX(LiesGanzzahl(ini.Wert("Einstellungen", "Links"), position.x()));
+  formular.SetzeFensterposition(position);
+}
+
+// Writes the whole file through QSaveFile: the old file is replaced only when everything was
+// written. Returns the system's reason on failure.
+std::optional<QString> SchreibeDatei(const QString& pfad, const QByteArray& bytes,
+                                     const TEinstellungen::TSchreiber& schreiber) {
+  QSaveFile datei(pfad);
+  if (!datei.open(QIODevice::WriteOnly)) return datei.errorString();
+  const bool geschrieben = schreiber ? schreiber(datei, bytes) : datei.write(bytes) == bytes.size();
+  if (!geschrieben) {
+    QString grund = datei.errorString();
+    datei.cancelWriting();
+    return grund.isEmpty() || grund == QStringLiteral("Unknown error") ? QStringLiteral("Schreibfehler") : grund;
+  }
+  if (!datei.commit()) return datei.errorString();
+  return std::nullopt;
+}
+
+// Holds the form's recalculation guard; on release the form recalculates.
+class TLadeSperre {
+public:
+  explicit TLadeSperre(TEinstellungsFormular& formular) : Formular(formular) { Formular.SetzeAktualisierung(true); }
+  ~TLadeSperre() {
+    Formular.SetzeAktualisierung(false);
+    Formular.Neuberechnen();
+  }
+  TLadeSperre(const TLadeSperre&) = delete;
+  TLadeSperre& operator=(const TLadeSperre&) = delete;
+
+private:
+  TEinstellungsFormular& Formular;
+};
+
+QString Meldung(const char* vorlage, const QString& pfad, const QString& grund) {
+  return QString::fromUtf8(vorlage).arg(pfad, grund);
+}
+
+}  // namespace
+
+QByteArray TEinstellungen::Inhalt(const TEinstellungsFormular& formular) {
+  TIniKopie ini;
+  ini.Setzen("Information", "Version", Versionsnummer);
+  for (const TSpaltenSektion& s : SpaltenSektionen) {
+    for (const TSchluessel& k : SpaltenSchluessel()) {
+      const QString name = SteuerName(k, s.Spalte);
+      std::string wert;
+      switch (k.Art) {
+        case TArt::Auswahl: wert = std::to_string(formular.Auswahl(name)); break;
+        case TArt::Haken: wert = formular.Haken(name) ? "1" : "0"; break;
+        case TArt::Text: wert = Bytes(formular.Text(name)); break;
+      }
+      ini.Setzen(s.Sektion, Bytes(k.Name), wert);
+    }
+  }
+  ini.Setzen("Einstellungen", "Stars", formular.Haken(QStringLiteral("CheckBox_StarsVerwenden")) ? "1" : "0");
+  ini.Setzen("Einstellungen", "Zuschauerzahl", std::to_string(formular.Regler()));
+  ini.Setzen("Einstellungen", "Oben", std::to_string(formular.Fensterposition().y()));
+  ini.Setzen("Einstellungen", "Links", std::to_string(formular.Fensterposition().x()));
+  const std::string bytes = ini.Schreiben();
+  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+bool TEinstellungen::Speichern(TEinstellungsFormular& formular, const QString& pfad, const TSchreiber& schreiber) {
+  if (const auto grund = SchreibeDatei(pfad, Inhalt(formular), schreiber)) {
+    formular.ZeigeFehler(Meldung("Die Einstellungsdatei „%1“ kann nicht geschrieben werden: %2", pfad, *grund));
+    return false;
+  }
+  return true;
+}
+
+void TEinstellungen::Laden(TEinstellungsFormular& formular, const QString& pfad, const TSchreiber& schreiber) {
+  if (!QFile::exists(pfad)) {
+    Speichern(formular, pfad, schreiber);
+    return;
+  }
+  QString fehler;
+  {
+    TLadeSperre sperre(formular);
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
+      fehler = Meldung("Die Einstellungsdatei „%1“ kann nicht gelesen werden: %2", pfad, datei.errorString());
+    } else {
+      const QByteArray bytes = datei.readAll();
+      const bool gelesen = datei.error() == QFileDevice::NoError;
+      datei.close();
+      if (!gelesen) {
+        fehler = Meldung("Die Einstellungsdatei „%1“ kann nicht gelesen werden: %2", pfad, datei.errorString());
+      } else {
+        TIniKopie ini = TIniKopie::Lesen(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        std::string version = std::string(LiesText(ini.Wert("Information", "Version"), Versionsnummer));
+        bool erneuert = false;
+        if (version == "6" || version == "6.1" || version == "6.2" || version == "7") {
+          UpgradeA(ini);
+          version = "8";
+          erneuert = true;
+        }
+        if (version == "8" || version == "8.1" || version == "8.4" || version == "8.5") {
+          UpgradeB(ini);
+          erneuert = true;
+        }
+        if (erneuert) ini.Setzen("Information", "Version", Versionsnummer);
+        SetzeSteuerelemente(ini, formular);
+        const std::string neu = ini.Schreiben();
+        if (const auto grund = SchreibeDatei(pfad, QByteArray(neu.data(), static_cast<qsizetype>(neu.size())), schreiber)) {
+          fehler = Meldung("Die Einstellungsdatei „%1“ kann nicht erstellt werden: %2", pfad, *grund);
+        }
+      }
+    }
+  }
+  if (!fehler.isEmpty()) formular.ZeigeFehler(fehler);
+}

@@ -1,1 +1,151 @@
-// placeholder, replaced by its implementation
+#include "Windows1252.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+// Code points of the bytes 80 to 9F. The five bytes the code page leaves undefined (81, 8D, 8F,
+// 90, 9D) stand for the control characters of the same number, so they survive a round trip.
+constexpr std::array<char32_t, 32> Bereich80Bis9F = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+constexpr char32_t Ersatzzeichen = 0xFFFD;
+
+char32_t ZeichenVon(unsigned char byte) {
+  if (byte >= 0x80 && byte <= 0x9F) return Bereich80Bis9F[byte - 0x80];
+  return byte;  // ASCII and A0-FF coincide with Latin-1
+}
+
+void HaengeUtf8An(std::string& ziel, char32_t zeichen) {
+  if (zeichen < 0x80) {
+    ziel.push_back(static_cast<char>(zeichen));
+  } else if (zeichen < 0x800) {
+    ziel.push_back(static_cast<char>(0xC0 | (zeichen >> 6)));
+    ziel.push_back(static_cast<char>(0x80 | (zeichen & 0x3F)));
+  } else if (zeichen < 0x10000) {
+    ziel.push_back(static_cast<char>(0xE0 | (zeichen >> 12)));
+    ziel.push_back(static_cast<char>(0x80 | ((zeichen >> 6) & 0x3F)));
+    ziel.push_back(static_cast<char>(0x80 | (zeichen & 0x3F)));
+  } else {
+    ziel.push_back(static_cast<char>(0xF0 | (zeichen >> 18)));
+    ziel.push_back(static_cast<char>(0x80 | ((zeichen >> 12) & 0x3F)));
+    ziel.push_back(static_cast<char>(0x80 | ((zeichen >> 6) & 0x3F)));
+    ziel.push_back(static_cast<char>(0x80 | (zeichen & 0x3F)));
+  }
+}
+
+struct TDekodiert {
+  bool Gueltig;
+  char32_t Zeichen;
+  std::size_t Laenge;  // bytes consumed; for an invalid sequence its maximal subpart (at least 1)
+};
+
+// Decodes one UTF-8 sequence at position pos (pos < text.size()). Overlong forms, surrogates and
+// values above U+10FFFF are invalid; an invalid sequence consumes its maximal subpart, so each
+// one becomes exactly one replacement character (the Unicode recommendation).
+TDekodiert DekodiereUtf8(std::string_view text, std::size_t pos) {
+  const auto b0 = static_cast<unsigned char>(text[pos]);
+  if (b0 < 0x80) return {true, b0, 1};
+
+  std::size_t laenge = 0;
+  unsigned char min2 = 0x80, max2 = 0xBF;
+  char32_t wert = 0;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    laenge = 2;
+    wert = b0 & 0x1F;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    laenge = 3;
+    wert = b0 & 0x0F;
+    if (b0 == 0xE0) min2 = 0xA0;
+    if (b0 == 0xED) max2 = 0x9F;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    laenge = 4;
+    wert = b0 & 0x07;
+    if (b0 == 0xF0) min2 = 0x90;
+    if (b0 == 0xF4) max2 = 0x8F;
+  } else {
+    return {false, 0, 1};  // 80-C1, F5-FF never start a sequence
+  }
+
+  for (std::size_t i = 1; i < laenge; ++i) {
+    if (pos + i >= text.size()) return {false, 0, i};
+    const auto b = static_cast<unsigned char>(text[pos + i]);
+    const unsigned char min = (i == 1) ? min2 : 0x80;
+    const unsigned char max = (i == 1) ? max2 : 0xBF;
+    if (b < min || b > max) return {false, 0, i};
+    wert = (wert << 6) | (b & 0x3F);
+  }
+  return {true, wert, laenge};
+}
+
+// The Windows-1252 byte of a character, or '?' when the code page does not hold it.
+char Win1252Byte(char32_t zeichen) {
+  if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF)) return static_cast<char>(zeichen);
+  for (std::size_t i = 0; i < Bereich80Bis9F.size(); ++i) {
+    if (Bereich80Bis9F[i] == zeichen) return static_cast<char>(0x80 + i);
+  }
+  return '?';
+}
+
+constexpr std::array<unsigned char, 256> GrossTabelle = [] {
+  std::array<unsigned char, 256> t{};
+  for (int i = 0; i < 256; ++i) t[i] = static_cast<unsigned char>(i);
+  for (int i = 'a'; i <= 'z'; ++i) t[i] = static_cast<unsigned char>(i - 0x20);
+  for (int i = 0xE0; i <= 0xFE; ++i) {
+    if (i != 0xF7) t[i] = static_cast<unsigned char>(i - 0x20);  // ÷ has no capital
+  }
+  t[0x9A] = 0x8A;  // š -> Š
+  t[0x9C] = 0x8C;  // œ -> Œ
+  t[0x9E] = 0x8E;  // ž -> Ž
+  t[0xFF] = 0x9F;  // ÿ -> Ÿ
+  return t;
+}();
+
+}  // namespace
+
+std::string Win1252NachUtf8(std::string_view bytes) {
+  std::string ergebnis;
+  ergebnis.reserve(bytes.size() + bytes.size() / 4);
+  for (const char c : bytes) HaengeUtf8An(ergebnis, ZeichenVon(static_cast<unsigned char>(c)));
+  return ergebnis;
+}
+
+std::string Utf8NachWin1252(std::string_view utf8) {
+  std::string ergebnis;
+  ergebnis.reserve(utf8.size());
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const TDekodiert d = DekodiereUtf8(utf8, pos);
+    ergebnis.push_back(d.Gueltig ? Win1252Byte(d.Zeichen) : '?');
+    pos += d.Laenge;
+  }
+  return ergebnis;
+}
+
+unsigned char Win1252Gross(unsigned char byte) { return GrossTabelle[byte]; }
+
+std::string TextdateiNachUtf8(std::string_view bytes) {
+  constexpr std::string_view Bom = "\xEF\xBB\xBF";
+  if (!bytes.starts_with(Bom)) return Win1252NachUtf8(bytes);
+
+  const std::string_view rest = bytes.substr(Bom.size());
+  std::string ergebnis;
+  ergebnis.reserve(rest.size());
+  std::size_t pos = 0;
+  while (pos < rest.size()) {
+    const TDekodiert d = DekodiereUtf8(rest, pos);
+    if (d.Gueltig) {
+      ergebnis.append(rest.substr(pos, d.Laenge));
+    } else {
+      HaengeUtf8An(ergebnis, Ersatzzeichen);
+    }
+    pos += d.Laenge;
+  }
+  return ergebnis;
+}

@@ -1,1 +1,66 @@
-// placeholder
+#include "AuswahlListe.h"
+
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QWheelEvent>
+
+TAuswahlListe::TAuswahlListe(QWidget* parent) : QComboBox(parent) {
+  setEditable(false);
+  // Qt's default lets a wheel turn over an unfocused list change it by accident.
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void TAuswahlListe::SetzeAuswahl(int index) {
+  setCurrentIndex(index >= 0 && index < count() ? index : -1);
+}
+
+void TAuswahlListe::showPopup() {
+  // Set before the popup appears: opening it moves focus and pointer away from the list.
+  Aufgeklappt = true;
+  QComboBox::showPopup();
+  QWidget* popup = view()->window();
+  if (popup != Klappliste) {
+    Klappliste = popup;
+    Klappliste->installEventFilter(this);
+  }
+  Aufgeklappt = Klappliste->isVisible();
+}
+
+void TAuswahlListe::hidePopup() {
+  QComboBox::hidePopup();
+  Aufgeklappt = false;
+}
+
+bool TAuswahlListe::eventFilter(QObject* watched, QEvent* event) {
+  // The popup also closes without hidePopup, e.g. by a click outside it.
+  if (watched == Klappliste && event->type() == QEvent::Hide) Aufgeklappt = false;
+  return QComboBox::eventFilter(watched, event);
+}
+
+void TAuswahlListe::enterEvent(QEnterEvent* event) {
+  QComboBox::enterEvent(event);
+  emit ZeigerBetritt();
+}
+
+void TAuswahlListe::leaveEvent(QEvent* event) {
+  QComboBox::leaveEvent(event);
+  emit ZeigerVerlaesst();
+}
+
+void TAuswahlListe::focusInEvent(QFocusEvent* event) {
+  QComboBox::focusInEvent(event);
+  emit FokusErhalten();
+}
+
+void TAuswahlListe::focusOutEvent(QFocusEvent* event) {
+  QComboBox::focusOutEvent(event);
+  emit FokusVerloren();
+}
+
+void TAuswahlListe::wheelEvent(QWheelEvent* event) {
+  if (hasFocus()) {
+    QComboBox::wheelEvent(event);
+  } else {
+    event->ignore();  // let the surrounding widget have it
+  }
+}

@@ -1,1 +1,51 @@
-// placeholder
+#include "BeschrifteteEingabe.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QValidator>
+
+namespace {
+
+// QLineEdit::setMaxLength would also cut text set from code; a validator only sees user input.
+class TLaengenGrenze : public QValidator {
+public:
+  TLaengenGrenze(int zeichen, QObject* parent) : QValidator(parent), Zeichen(zeichen) {}
+  State validate(QString& text, int&) const override { return text.size() <= Zeichen ? Acceptable : Invalid; }
+
+private:
+  int Zeichen;
+};
+
+}  // namespace
+
+TBeschrifteteEingabe::TBeschrifteteEingabe(const QString& name, const QString& beschriftung, QWidget* parent)
+    : QLineEdit(parent), BeschriftungsLabel(new QLabel(beschriftung, parent)) {
+  setObjectName(name);
+  BeschriftungsLabel->setObjectName(name + QStringLiteral("_Beschriftung"));
+  BeschriftungsLabel->setTextFormat(Qt::PlainText);
+  setAccessibleName(beschriftung);
+}
+
+void TBeschrifteteEingabe::Platziere(int x, int y, int breite, int hoehe) {
+  setGeometry(x, y, breite, hoehe);
+  constexpr int LabelHoehe = 13, Abstand = 3;
+  BeschriftungsLabel->setGeometry(x, y - Abstand - LabelHoehe, breite + 40, LabelHoehe);
+}
+
+void TBeschrifteteEingabe::BegrenzeEingabe(int zeichen) { setValidator(new TLaengenGrenze(zeichen, this)); }
+
+void TBeschrifteteEingabe::keyPressEvent(QKeyEvent* event) {
+  emit TasteGedrueckt(event->key(), event->modifiers());
+  QLineEdit::keyPressEvent(event);
+}
+
+void TBeschrifteteEingabe::contextMenuEvent(QContextMenuEvent* event) {
+  bool erledigt = false;
+  emit KontextmenueAngefordert(erledigt);
+  if (erledigt) {
+    event->accept();
+    return;
+  }
+  QLineEdit::contextMenuEvent(event);
+}

@@ -1,1 +1,558 @@
-// placeholder
+#include "Kavento.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QSlider>
+#include <QToolButton>
+#include <algorithm>
+
+#include "AuswahlListe.h"
+#include "BeschrifteteEingabe.h"
+#include "Bild.h"
+#include "Bilder.h"
+#include "Einstellungen.h"
+#include "Rechnen.h"
+#include "SprachDatei.h"
+#include "Statistik.h"
+#include "Umgebung.h"
+#include "UmbauKosten.h"
+#include "UpDown.h"
+#include "Windows1252.h"
+
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Holds the window's recalculation guard and releases it however the holder's scope ends.
+class TSperre {
+public:
+  explicit TSperre(bool& flag) : Flag(flag) { Flag = true; }
+  ~TSperre() { Flag = false; }
+  TSperre(const TSperre&) = delete;
+  TSperre& operator=(const TSperre&) = delete;
+
+private:
+  bool& Flag;
+};
+
+// The text of an edit as a 32-bit count: decimal digits only, at most 2147483647.
+std::optional<std::int32_t> AlsGanzzahl(const QString& text) {
+  if (text.isEmpty()) return std::nullopt;
+  std::int64_t wert = 0;
+  for (const QChar zeichen : text) {
+    if (zeichen < u'0' || zeichen > u'9') return std::nullopt;
+    wert = wert * 10 + (zeichen.unicode() - u'0');
+    if (wert > INT32_MAX) return std::nullopt;
+  }
+  return static_cast<std::int32_t>(wert);
+}
+
+QString KeineGanzzahl(const QString& text) {
+  // A pasted number can be thousands of digits long; the box shows its beginning and length.
+  constexpr int Anzeige = 60;
+  const QString gezeigt = text.size() > Anzeige
+                              ? text.left(Anzeige) + QStringLiteral("… (%1 Zeichen)").arg(text.size())
+                              : text;
+  return QStringLiteral("„%1“ ist keine gültige ganze Zahl.").arg(gezeigt);
+}
+
+// Text for buttons and group boxes, whose '&' would otherwise mark a shortcut.
+QString OhneKuerzel(const QString& text) { return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+void RegistriereSchrift() {
+  // A free font with Tahoma's metrics (Debian's fonts-wine) where Tahoma itself is missing. Its
+  // bold face renders poorly at 11 pixels; Qt's synthetic bold of the regular face looks right.
+  static const bool registriert = [] {
+    if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) return true;
+    const QString pfad = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    return QFile::exists(pfad) && QFontDatabase::addApplicationFont(pfad) >= 0;
+  }();
+  (void)registriert;
+}
+
+}  // namespace
+
+TKavento::TKavento(std::shared_ptr<TUmgebung> umgebung)
+    : QWidget(nullptr), Umgebung(umgebung ? std::move(umgebung) : std::make_shared<TUmgebung>()) {
+  Trenner = Umgebung->Tausendertrenner();
+  RegistriereSchrift();
+  QFont schrift = font();
+  if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) schrift.setFamily(QStringLiteral("Tahoma"));
+  schrift.setPixelSize(11);
+  setFont(schrift);
+  BaueFenster();
+  FormCreate();
+}
+
+TKavento::~TKavento() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Recalculation
+
+TStadion TKavento::LeseStadion(int spalte) const {
+  const TSpalte& s = Spalten[spalte];
+  // A list without a selection gives 255, which the catalogue counts as item 0.
+  const auto index = [](const TAuswahlListe* liste) {
+    const int i = liste->currentIndex();
+    return static_cast<std::uint8_t>(i >= 0 && i < 255 ? i : 255);
+  };
+  TStadion stadion;
+  for (unsigned stand = 0; stand < 9; ++stand) stadion[stand] = index(s.Stadion[stand]);
+  stadion[TStadion::Gastronomie] = index(s.Gastronomie);
+  stadion[TStadion::Parkplatz] = index(s.Parkplatz);
+  stadion[TStadion::Nahverkehr] = index(s.Nahverkehr);
+  for (unsigned i = 0; i < 4; ++i) stadion[TStadion::Deko1 + i] = index(s.Dekoration[i]);
+  stadion[TStadion::Bernabeu] = s.Bernabeu->isChecked() ? 1 : 0;
+  return stadion;
+}
+
+QString TKavento::Zahl(std::int64_t wert) const {
+  const QString ziffern = QString::number(wert < 0 ? -wert : wert);
+  QString text;
+  text.reserve(ziffern.size() + ziffern.size() / 3 * Trenner.size() + 1);
+  if (wert < 0) text += QLatin1Char('-');
+  for (qsizetype i = 0; i < ziffern.size(); ++i) {
+    if (i > 0 && (ziffern.size() - i) % 3 == 0) text += Trenner;
+    text += ziffern[i];
+  }
+  return text;
+}
+
+void TKavento::ZeigeZahl(QLabel* label, std::int64_t wert) const { label->setText(Zahl(wert)); }
+
+void TKavento::ErgaenzeWaehrung(QLabel* label) const {
+  label->setText(label->text() + QLatin1Char(' ') + Q(Tabellen.String(sWaehrung)));
+}
+
+void TKavento::ZeigeUeberkapazitaet(std::int32_t differenz, int spalte) {
+  ZeigeZahl(Statistik.UeberkapazitaetVon[spalte], std::abs(static_cast<std::int64_t>(differenz)));
+  QLabel* bei = Statistik.UeberkapazitaetBei[spalte];
+  if (differenz != 0) {
+    Statistik.UeberkapazitaetBeiTitel->show();
+    bei->show();
+    bei->setText(Q(Tabellen.String(differenz < 0 ? sAnreise : sStadion)));
+  } else {
+    bei->hide();
+  }
+}
+
+std::optional<std::int32_t> TKavento::LiesZuschauer(const TBeschrifteteEingabe* edit) {
+  return AlsGanzzahl(edit->text());
+}
+
+void TKavento::ZeigeFehlerBox(const QString& text) { Umgebung->Fehlermeldung(this, Titel, text); }
+
+void TKavento::Change(QObject*) {
+  if (Aktualisierung) return;
+  QString fehler;
+  {
+    TSperre sperre(Aktualisierung);
+    const TStadion a = LeseStadion(SpalteAktuell);
+    const TStadion g = LeseStadion(SpalteGeplant);
+    const std::array<TStatistik, 2> st{BerechneStatistik(a), BerechneStatistik(g)};
+    const TUmbauKosten kosten = BerechneUmbauKosten(a, g, StarsVerwenden->isChecked());
+    Statistik.UeberkapazitaetBeiTitel->hide();
+
+    // The nine compared figures per input column, in the order of the statistics rows.
+    std::array<std::array<std::int64_t, 2>, 9> werte{};
+    std::array<std::int32_t, 2> zuschauer{};
+    for (int spalte = 0; spalte < 2; ++spalte) {
+      const TStatistik& s = st[spalte];
+      TSpalte& eingaben = Spalten[spalte];
+      const std::array<std::int32_t, 7> zahlen{s.StadionKapazitaet, s.AnreiseKapazitaet, s.GastronomieKapazitaet,
+                                               s.UnterhaltStadion,  s.UnterhaltAnreise,  s.UnterhaltGastronomie,
+                                               s.Reputation};
+      for (int i = 0; i < 7; ++i) {
+        werte[i][spalte] = zahlen[i];
+        ZeigeZahl(Statistik.Wert[i][spalte], zahlen[i]);
+      }
+      ZeigeUeberkapazitaet(s.StadionKapazitaet - s.AnreiseKapazitaet, spalte);
+
+      if (spalte == SpalteGeplant && ZuschauerRegler->value() > 0) {
+        eingaben.Zuschauer->setText(QString::number(SchiebereglerAnteil(ZuschauerRegler->value(), s.MaxZuschauer)));
+      }
+      const std::optional<std::int32_t> eingetragen = LiesZuschauer(eingaben.Zuschauer);
+      if (!eingetragen) {
+        fehler = KeineGanzzahl(eingaben.Zuschauer->text());
+        break;
+      }
+      if (*eingetragen > s.MaxZuschauer) eingaben.Zuschauer->setText(QString::number(s.MaxZuschauer));
+      (spalte == SpalteAktuell ? MaxZuschauerAktuell : MaxZuschauerGeplant) = s.MaxZuschauer;
+      const std::optional<std::int32_t> anzahl = LiesZuschauer(eingaben.Zuschauer);
+      if (!anzahl) {
+        fehler = KeineGanzzahl(eingaben.Zuschauer->text());
+        break;
+      }
+      zuschauer[spalte] = *anzahl;
+      werte[7][spalte] = static_cast<std::int64_t>(*anzahl) * eingaben.EintrittUpDown->Position();
+      werte[8][spalte] = GastronomieEinnahmen(std::min(*anzahl, s.GastronomieKapazitaet), s.GastroProGast);
+      ZeigeZahl(Statistik.Wert[7][spalte], werte[7][spalte]);
+      ZeigeZahl(Statistik.Wert[8][spalte], werte[8][spalte]);
+    }
+    if (fehler.isEmpty()) {
+      std::array<std::int64_t, 9> differenz{};
+      for (int i = 0; i < 9; ++i) {
+        differenz[i] = werte[i][SpalteGeplant] - werte[i][SpalteAktuell];
+        ZeigeZahl(Statistik.Wert[i][SpalteAenderung], differenz[i]);
+      }
+      // Reputation: a gain reads "+2", no change "-".
+      QLabel* reputation = Statistik.Wert[6][SpalteAenderung];
+      if (differenz[6] == 0) reputation->setText(QStringLiteral("-"));
+      else if (differenz[6] > 0) reputation->setText(QLatin1Char('+') + reputation->text());
+
+      ZeigeUmbauKosten(kosten.Euro, kosten.Stars);
+
+      const std::int64_t ausgaben = differenz[3] + differenz[4] + differenz[5];
+      const std::int64_t einnahmen = differenz[7] + differenz[8];
+      const std::int64_t gesamt = einnahmen - ausgaben;
+      ZeigeZahl(Statistik.Ausgaben, ausgaben);
+      ZeigeZahl(Statistik.Einnahmen, einnahmen);
+      ZeigeZahl(Statistik.Gesamt, gesamt);
+      const QColor farbe = gesamt < 0 ? QColor(255, 0, 0) : palette().color(QPalette::WindowText);
+      for (QLabel* label : {Statistik.Gesamt, Statistik.GesamtTitel}) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, farbe);
+        label->setPalette(p);
+      }
+
+      ZeigeAmortisierung(kosten.Euro, static_cast<std::int32_t>(gesamt));
+      ZeigeMindestEintritt(kosten.Euro,
+                           MindestEintritt(zuschauer[SpalteGeplant], static_cast<std::int32_t>(werte[8][SpalteGeplant]),
+                                           static_cast<std::int32_t>(werte[7][SpalteAktuell]),
+                                           static_cast<std::int32_t>(werte[8][SpalteAktuell]),
+                                           static_cast<std::int32_t>(ausgaben)));
+
+      for (int i : {3, 4, 5, 7, 8}) {
+        for (QLabel* label : Statistik.Wert[i]) ErgaenzeWaehrung(label);
+      }
+      for (QLabel* label : {Statistik.Ausgaben, Statistik.Einnahmen, Statistik.Gesamt}) ErgaenzeWaehrung(label);
+    }
+  }
+  if (!fehler.isEmpty()) ZeigeFehlerBox(fehler);
+}
+
+void TKavento::ZeigeUmbauKosten(std::int32_t euro, std::int32_t stars) {
+  QLabel* label = Statistik.UmbauKosten;
+  ZeigeZahl(label, euro);
+  ErgaenzeWaehrung(label);
+  if (stars > 0) {
+    const QString teil = QString::number(stars) + QLatin1Char(' ') + Q(Tabellen.String(sStars));
+    label->setText(euro > 0 ? label->text() + QStringLiteral(" + ") + teil : teil);
+  }
+}
+
+void TKavento::ZeigeAmortisierung(std::int32_t euro, std::int32_t gesamt) {
+  QString text;
+  if (euro > 0) {
+    text = gesamt > 0 ? Q(Tabellen.String(sKostendeckungNach)) + QLatin1Char(' ') +
+                            QString::number(Kostendeckung(euro, gesamt)) + QLatin1Char(' ') +
+                            Q(Tabellen.String(sLigaheimspielen)) + QLatin1Char('.')
+                      : Q(Tabellen.String(sKeineKostendeckung)) + QLatin1Char('.');
+  }
+  Statistik.Amortisierung->setText(text);
+}
+
+void TKavento::ZeigeMindestEintritt(std::int32_t euro, int eintritt) {
+  QString text = Q(Tabellen.String(euro > 0 ? sKostendeckung : sMehreinnahmen));
+  if (eintritt <= 50) {
+    text += QLatin1Char(' ') + Q(Tabellen.String(sAb)) + QLatin1Char(' ') + QString::number(eintritt) +
+            QLatin1Char(' ') + Q(Tabellen.String(sWaehrung)) + QLatin1Char(' ') +
+            Q(Tabellen.String(sEintrittMoeglich)) + QLatin1Char('.');
+  } else {
+    text += QLatin1Char(' ') + Q(Tabellen.String(sNichtMoeglich)) + QLatin1Char('.');
+  }
+  Statistik.MoeglicheAmortisierung->setText(text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Numeric entry
+
+QString TKavento::NurZiffern(const QString& text, TUmgebung& umgebung) {
+  QString ziffern;
+  ziffern.reserve(text.size());
+  for (const QChar zeichen : text) {
+    if (zeichen >= u'0' && zeichen <= u'9') ziffern += zeichen;
+  }
+  if (ziffern.size() != text.size()) umgebung.Piep();
+  return ziffern;
+}
+
+void TKavento::NChange(QObject* sender) {
+  auto* edit = qobject_cast<TBeschrifteteEingabe*>(sender);
+  if (edit == nullptr) return;
+  if (edit->text().isEmpty()) edit->setText(QStringLiteral("0"));
+  const QString vorher = edit->text();
+  const int caret = edit->cursorPosition();
+  edit->setText(NurZiffern(vorher, *Umgebung));
+  edit->setCursorPosition(edit->text() != vorher ? std::max(caret - 1, 0) : caret);
+  if (edit == Spalten[SpalteGeplant].Zuschauer && ZuschauerRegler->value() == 0) ManuelleZuschauer = edit->text();
+  Change(edit);
+}
+
+void TKavento::StufeZuschauer(TBeschrifteteEingabe* edit, std::int32_t maximum, int taste,
+                              Qt::KeyboardModifiers mods) {
+  std::int64_t schritt = taste == Qt::Key_Up ? 1 : -1;
+  if (mods & Qt::ControlModifier) schritt *= 10;
+  if (mods & Qt::AltModifier) schritt *= 100;
+  const std::optional<std::int32_t> wert = AlsGanzzahl(edit->text());
+  if (!wert) {
+    ZeigeFehlerBox(KeineGanzzahl(edit->text()));
+    return;
+  }
+  const std::int64_t neu = std::min<std::int64_t>(std::max<std::int64_t>(*wert + schritt, 0), maximum);
+  edit->setText(QString::number(neu));
+}
+
+void TKavento::LabeledEdit_ZuschauerAktuellKeyDown(QObject* sender, int taste, Qt::KeyboardModifiers mods) {
+  if (taste == Qt::Key_Up || taste == Qt::Key_Down) {
+    StufeZuschauer(qobject_cast<TBeschrifteteEingabe*>(sender), MaxZuschauerAktuell, taste, mods);
+  }
+}
+
+void TKavento::LabeledEdit_ZuschauerGeplantKeyDown(QObject* sender, int taste, Qt::KeyboardModifiers mods) {
+  auto* edit = qobject_cast<TBeschrifteteEingabe*>(sender);
+  if (taste == Qt::Key_Up || taste == Qt::Key_Down) {
+    StufeZuschauer(edit, MaxZuschauerGeplant, taste, mods);
+    return;
+  }
+  const bool bearbeitet = taste == Qt::Key_Backspace || taste == Qt::Key_Delete ||
+                          (taste >= Qt::Key_0 && taste <= Qt::Key_9);
+  // The key edits the share that was on screen, in manual mode.
+  if (bearbeitet && ZuschauerRegler->value() > 0) {
+    ManuelleZuschauer = edit->text();
+    ZuschauerRegler->setValue(0);
+  }
+}
+
+void TKavento::LabeledEdit_ZuschauerAktuellContextPopup(QObject* sender, bool& erledigt) {
+  qobject_cast<QLineEdit*>(sender)->setText(QString::number(MaxZuschauerAktuell));
+  erledigt = true;
+}
+
+void TKavento::LabeledEdit_ZuschauerGeplantContextPopup(QObject* sender, bool& erledigt) {
+  qobject_cast<QLineEdit*>(sender)->setText(QString::number(MaxZuschauerGeplant));
+  erledigt = true;
+}
+
+void TKavento::TrackBar_ZuschauerChange() {
+  const int position = ZuschauerRegler->value();
+  Spalten[SpalteGeplant].Zuschauer->setText(
+      position == 0 ? ManuelleZuschauer : QString::number(SchiebereglerAnteil(position, MaxZuschauerGeplant)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stand preview
+
+int TKavento::StandNummer(QObject* sender) const {
+  // Both column words have seven letters, so the stand digit is the 24th character.
+  const QString name = sender != nullptr ? sender->objectName() : QString();
+  const int n = name.size() == 24 ? name.at(23).digitValue() : 0;
+  return n >= 1 && n <= 9 ? n : 0;
+}
+
+QImage TKavento::VorschauBild(int n, const QColor& hintergrund) const {
+  const qreal dpr = devicePixelRatioF();
+  QImage bild(qRound(TBilder::StadionBreite * dpr), qRound(TBilder::StadionHoehe * dpr), QImage::Format_ARGB32);
+  bild.setDevicePixelRatio(dpr);
+  bild.fill(hintergrund);
+  {
+    QPainter maler(&bild);
+    maler.drawImage(QPointF(0, 0), TBilder::Stadion(n, dpr));
+  }
+  return TBild::WeissDurchsichtig(bild);
+}
+
+void TKavento::ZeigeTribuene(int n) {
+  Vorschau->SetzeBild(VorschauBild(n, QColor(240, 240, 240)));
+  TribueneName->setText(Q(Tabellen.Stadium[std::clamp(n, 0, 9)]));
+}
+
+void TKavento::SPic(QObject* sender) { ZeigeTribuene(StandNummer(sender)); }
+
+void TKavento::DSPic(QObject* sender) {
+  const auto* liste = qobject_cast<const TAuswahlListe*>(sender);
+  // While the list is dropped open the pointer may leave it for its item list.
+  if (liste == nullptr || !liste->IstAufgeklappt()) ZeigeTribuene(0);
+}
+
+void TKavento::TChange(QObject* sender) {
+  SPic(sender);
+  Change(sender);
+}
+
+void TKavento::FormKeyUp() {
+  StarsVerwenden->update();
+  Spalten[SpalteAktuell].Bernabeu->update();
+  Spalten[SpalteGeplant].Bernabeu->update();
+}
+
+bool TKavento::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
+    // Once per key: at the focused control, or at a popup of one of our lists.
+    auto* widget = static_cast<QWidget*>(watched);
+    const bool ziel = widget == QApplication::focusWidget() || widget->isWindow();
+    bool unser = false;
+    for (QObject* o = widget; o != nullptr; o = o->parent()) unser = unser || o == this;
+    if (ziel && unser) FormKeyUp();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Column transfer
+
+void TKavento::KopiereAuswahl(const TAuswahlListe* von, TAuswahlListe* nach) { nach->SetzeAuswahl(von->currentIndex()); }
+
+void TKavento::KopiereHaken(const QCheckBox* von, QCheckBox* nach) { nach->setChecked(von->isChecked()); }
+
+void TKavento::KopiereText(const QLineEdit* von, QLineEdit* nach) { nach->setText(von->text()); }
+
+void TKavento::Uebertrage(int von, int nach) {
+  const TSpalte& f = Spalten[von];
+  const TSpalte& t = Spalten[nach];
+  KopiereAuswahl(f.Parkplatz, t.Parkplatz);
+  KopiereAuswahl(f.Nahverkehr, t.Nahverkehr);
+  for (int i = 0; i < 9; ++i) KopiereAuswahl(f.Stadion[i], t.Stadion[i]);
+  KopiereHaken(f.Bernabeu, t.Bernabeu);
+  KopiereAuswahl(f.Gastronomie, t.Gastronomie);
+  KopiereText(f.Eintritt, t.Eintritt);
+  KopiereText(f.Zuschauer, t.Zuschauer);
+  for (int i = 0; i < 4; ++i) KopiereAuswahl(f.Dekoration[i], t.Dekoration[i]);
+  Change(nullptr);
+}
+
+void TKavento::ToolButton_AktuellZuGeplantClick() { Uebertrage(SpalteAktuell, SpalteGeplant); }
+
+void TKavento::ToolButton_GeplantZuAktuellClick() { Uebertrage(SpalteGeplant, SpalteAktuell); }
+
+// ---------------------------------------------------------------------------------------------
+// Settings file
+
+void TKavento::ToolButton_NeuLadenClick() { TEinstellungen::Laden(*this, Einstellungsdatei); }
+
+void TKavento::ToolButton_SpeichernClick() { TEinstellungen::Speichern(*this, Einstellungsdatei); }
+
+void TKavento::FormShow() { ToolButton_NeuLadenClick(); }
+
+bool TKavento::FormClose() { return TEinstellungen::Speichern(*this, Einstellungsdatei); }
+
+void TKavento::showEvent(QShowEvent* event) {
+  // Load before the window becomes visible, so that it appears at the stored position.
+  if (ErstesZeigen && !event->spontaneous()) {
+    ErstesZeigen = false;
+    FormShow();
+  }
+  QWidget::showEvent(event);
+}
+
+void TKavento::closeEvent(QCloseEvent* event) {
+  // A failed save is reported; the window closes all the same, so the program can always end.
+  FormClose();
+  event->accept();
+}
+
+int TKavento::Auswahl(const QString& name) const { return findChild<TAuswahlListe*>(name)->currentIndex(); }
+
+void TKavento::SetzeAuswahl(const QString& name, int index) { findChild<TAuswahlListe*>(name)->SetzeAuswahl(index); }
+
+bool TKavento::Haken(const QString& name) const { return findChild<QCheckBox*>(name)->isChecked(); }
+
+void TKavento::SetzeHaken(const QString& name, bool an) { findChild<QCheckBox*>(name)->setChecked(an); }
+
+QString TKavento::Text(const QString& name) const { return findChild<QLineEdit*>(name)->text(); }
+
+void TKavento::SetzeText(const QString& name, const QString& text) { findChild<QLineEdit*>(name)->setText(text); }
+
+int TKavento::Regler() const { return ZuschauerRegler->value(); }
+
+void TKavento::SetzeRegler(int position) { ZuschauerRegler->setValue(position); }
+
+QPoint TKavento::Fensterposition() const { return pos(); }
+
+void TKavento::SetzeFensterposition(QPoint position) { move(position); }
+
+void TKavento::SetzeAktualisierung(bool an) { Aktualisierung = an; }
+
+void TKavento::Neuberechnen() { Change(findChild<QToolButton*>(QStringLiteral("ToolButton_NeuLaden"))); }
+
+void TKavento::ZeigeFehler(const QString& text) { ZeigeFehlerBox(text); }
+
+// ---------------------------------------------------------------------------------------------
+// Language file
+
+void TKavento::LadeSprache() {
+  TSperre sperre(Aktualisierung);
+  QByteArray bytes;
+  QFile datei(QDir::current().absoluteFilePath(QStringLiteral("lang.txt")));
+  // A file that cannot be read counts as empty: only defaults, no message.
+  if (datei.open(QIODevice::ReadOnly)) bytes = datei.readAll();
+  datei.close();
+  const TSprachDatei sprache = TSprachDatei::Lesen(TextdateiNachUtf8(std::string_view(bytes.constData(), bytes.size())));
+  const auto lies = [&sprache](std::string_view sektion, int schluessel, const QString& vorgabe) {
+    const std::optional<std::string> wert = sprache.Wert(sektion, std::to_string(schluessel));
+    return wert ? QString::fromStdString(*wert) : vorgabe;
+  };
+  const auto liesTabelle = [&sprache](std::string_view sektion, int schluessel, std::string& eintrag) {
+    if (const std::optional<std::string> wert = sprache.Wert(sektion, std::to_string(schluessel))) eintrag = *wert;
+  };
+  const auto rahme = [&sprache](QGroupBox* gruppe, int schluessel) {
+    if (const std::optional<std::string> wert = sprache.Wert("Groups", std::to_string(schluessel))) {
+      gruppe->setTitle(QLatin1Char(' ') + OhneKuerzel(QString::fromStdString(*wert)) + QLatin1Char(' '));
+    }
+  };
+  const auto beschrifte = [&](QAbstractButton* knopf, int schluessel) {
+    if (const std::optional<std::string> wert = sprache.Wert("Settings", std::to_string(schluessel))) {
+      knopf->setText(OhneKuerzel(QString::fromStdString(*wert)));
+    }
+  };
+
+  for (int n = 1; n <= 9; ++n) liesTabelle("Stadium", n, Tabellen.Stadium[n]);
+  for (int n = 1; n <= 14; ++n) liesTabelle("Strings", n, Tabellen.Strings[n]);
+  QString titel = Q(Tabellen.String(sProduktname)) + QStringLiteral(" (") + Q(Tabellen.String(sVersion)) +
+                  QLatin1Char(' ') + Q(Versionsnummer) + QStringLiteral(") - ") +
+                  QString::fromStdString(sprache.Lies("Information", "Language", "Deutsch"));
+  // "[*]" would be taken for Qt's modification marker.
+  setWindowTitle(titel.replace(QStringLiteral("[*]"), QStringLiteral("[**]")));
+
+  for (int spalte = 0; spalte < 2; ++spalte) {
+    TSpalte& s = Spalten[spalte];
+    std::vector<std::pair<TAuswahlListe*, std::string_view>> listen;
+    for (int n = 1; n <= 9; ++n) listen.emplace_back(s.Stadion[n - 1], StandSektion[n]);
+    listen.emplace_back(s.Parkplatz, EinzellistenSektion[0]);
+    listen.emplace_back(s.Nahverkehr, EinzellistenSektion[1]);
+    listen.emplace_back(s.Gastronomie, EinzellistenSektion[2]);
+    for (TAuswahlListe* deko : s.Dekoration) listen.emplace_back(deko, DekoSektion);
+    for (const auto& [liste, sektion] : listen) {
+      for (int i = 0; i < liste->count(); ++i) liste->setItemText(i, lies(sektion, i + 1, liste->itemText(i)));
+    }
+    rahme(s.Gruppe, spalte + 1);
+    for (int j = 1; j <= 4; ++j) rahme(s.Untergruppen[j - 1], j + 2);
+    for (int j = 0; j < 3; ++j) s.Beschriftungen[j]->setText(lies("Labels", j + 1, s.Beschriftungen[j]->text()));
+    for (TBeschrifteteEingabe* edit : {s.Eintritt, s.Zuschauer}) {
+      const int j = edit == s.Eintritt ? 4 : 5;
+      edit->Beschriftung()->setText(lies("Labels", j, edit->Beschriftung()->text()));
+    }
+  }
+  rahme(findChild<QGroupBox*>(QStringLiteral("GroupBox_Statistik")), 7);
+  rahme(findChild<QGroupBox*>(QStringLiteral("GroupBox_Tribuene")), 8);
+  for (int k = 1; k <= 18; ++k) {
+    auto* label = findChild<QLabel*>(QStringLiteral("Label_") + Q(StatistikNamen[k - 1]));
+    label->setText(lies("Statistics", k, label->text()));
+  }
+  beschrifte(findChild<QToolButton*>(QStringLiteral("ToolButton_NeuLaden")), 1);
+  beschrifte(findChild<QToolButton*>(QStringLiteral("ToolButton_Speichern")), 2);
+  beschrifte(StarsVerwenden, 3);
+  const std::array<const char*, 3> leiste{"Label_Zuschauer", "Label_ZuschauerWaehle", "Label_ZuschauerManuell"};
+  for (int k = 4; k <= 6; ++k) {
+    auto* label = findChild<QLabel*>(QString::fromLatin1(leiste[k - 4]));
+    label->setText(lies("Settings", k, label->text()));
+  }
+  SetzeZugaenglicheNamen();
+}

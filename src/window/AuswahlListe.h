@@ -1,0 +1,36 @@
+#pragma once
+// A drop-down list that allows only a choice among its items. It reports the pointer entering and
+// leaving and the focus coming and going, knows whether its item list is dropped open, and turns
+// with the mouse wheel only while it has the focus.
+
+#include <QComboBox>
+
+class TAuswahlListe : public QComboBox {
+  Q_OBJECT
+public:
+  explicit TAuswahlListe(QWidget* parent = nullptr);
+
+  bool IstAufgeklappt() const { return Aufgeklappt; }
+  // An index that names no item leaves the list without a selection.
+  void SetzeAuswahl(int index);
+  void showPopup() override;
+  void hidePopup() override;
+
+signals:
+  void ZeigerBetritt();
+  void ZeigerVerlaesst();
+  void FokusErhalten();
+  void FokusVerloren();
+
+protected:
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  bool Aufgeklappt = false;
+  QWidget* Klappliste = nullptr;  // the popup's window, watched for hiding
+};

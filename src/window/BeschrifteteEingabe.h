@@ -1,0 +1,31 @@
+#pragma once
+// A single-line edit with a caption label 3 pixels above it. It reports a key before processing
+// it and a context-menu request that a handler can mark as handled, and can limit what the user
+// types without limiting text set from code.
+
+#include <QLineEdit>
+
+class QLabel;
+
+class TBeschrifteteEingabe : public QLineEdit {
+  Q_OBJECT
+public:
+  TBeschrifteteEingabe(const QString& name, const QString& beschriftung, QWidget* parent);
+
+  QLabel* Beschriftung() const { return BeschriftungsLabel; }
+  // Places the edit and its caption label (13 pixels high, 3 pixels gap) above it.
+  void Platziere(int x, int y, int breite, int hoehe);
+  // At most this many characters can be typed or pasted; setText is not limited.
+  void BegrenzeEingabe(int zeichen);
+
+signals:
+  void TasteGedrueckt(int taste, Qt::KeyboardModifiers modifikatoren);
+  void KontextmenueAngefordert(bool& erledigt);
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+  QLabel* BeschriftungsLabel;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// A picture control: draws its picture centred; transparent parts show the background.
+
+#include <QImage>
+#include <QWidget>
+
+class TBild : public QWidget {
+  Q_OBJECT
+public:
+  explicit TBild(const QString& name, QWidget* parent);
+  void SetzeBild(QImage bild);
+  const QImage& Bild() const { return Inhalt; }
+
+  // The image with every pure white pixel made see-through.
+  static QImage WeissDurchsichtig(QImage bild);
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  QImage Inhalt;
+};

@@ -1,0 +1,179 @@
+#pragma once
+// TKavento, the one window of the program.
+//
+// How it is put together: KaventoAufbau.cpp builds the fixed layout in loops from the controls'
+// name parts (every control carries its exact objectName, so a composed name is found with
+// findChild) and keeps typed pointers per column in TSpalte for the handlers. Kavento.cpp holds
+// the handlers: Change, the only code that computes figures, reads the controls into two TStadion
+// records, asks the model, and writes the captions; NChange and the key, context-menu and slider
+// handlers keep the numeric entries valid; SPic/DSPic/TChange drive the stand preview; the tool
+// buttons load, save and copy columns. Change returns at once while Aktualisierung is held, which
+// stops the cascades that setting controls from code causes. Beep, error box and thousands
+// separator come from TUmgebung so that tests can replace them.
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "EinstellungsFormular.h"
+#include "Stadion.h"
+#include "TextTabellen.h"
+
+class QCheckBox;
+class QLineEdit;
+class QGroupBox;
+class QLabel;
+class QSlider;
+class QToolButton;
+class TAuswahlListe;
+class TBeschrifteteEingabe;
+class TBild;
+class TUmgebung;
+class TUpDown;
+
+class TKavento : public QWidget, private TEinstellungsFormular {
+  Q_OBJECT
+public:
+  // Builds the window and runs FormCreate; the working directory at this moment decides where
+  // settings.ini and lang.txt are.
+  explicit TKavento(std::shared_ptr<TUmgebung> umgebung = nullptr);
+  ~TKavento() override;
+
+  // State of the window.
+  std::int32_t MaxZuschauerAktuell = 500;
+  std::int32_t MaxZuschauerGeplant = 500;
+  QString ManuelleZuschauer;
+  QString Einstellungsdatei;
+  bool Aktualisierung = false;
+
+  const TTextTabellen& Texte() const { return Tabellen; }
+  // Titles the error boxes and names the program to the desktop.
+  const QString& AnwendungsTitel() const { return Titel; }
+
+  // Handlers.
+  void Change(QObject* sender = nullptr);
+  void NChange(QObject* sender);
+  void TChange(QObject* sender);
+  void SPic(QObject* sender);
+  void DSPic(QObject* sender);
+  void ZeigeTribuene(int n);
+  void FormKeyUp();
+  void LabeledEdit_ZuschauerAktuellKeyDown(QObject* sender, int taste, Qt::KeyboardModifiers modifikatoren);
+  void LabeledEdit_ZuschauerGeplantKeyDown(QObject* sender, int taste, Qt::KeyboardModifiers modifikatoren);
+  void LabeledEdit_ZuschauerAktuellContextPopup(QObject* sender, bool& erledigt);
+  void LabeledEdit_ZuschauerGeplantContextPopup(QObject* sender, bool& erledigt);
+  void TrackBar_ZuschauerChange();
+  void ToolButton_NeuLadenClick();
+  void ToolButton_SpeichernClick();
+  void ToolButton_AktuellZuGeplantClick();
+  void ToolButton_GeplantZuAktuellClick();
+  void FormShow();
+  bool FormClose();
+
+  static QString NurZiffern(const QString& text, TUmgebung& umgebung);
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  // Typed pointers to one input column's controls.
+  struct TSpalte {
+    QGroupBox* Gruppe = nullptr;
+    std::array<QGroupBox*, 4> Untergruppen{};  // Anreise, Stadion, Dekoration, Sonstiges
+    std::array<TAuswahlListe*, 9> Stadion{};
+    TAuswahlListe* Parkplatz = nullptr;
+    TAuswahlListe* Nahverkehr = nullptr;
+    TAuswahlListe* Gastronomie = nullptr;
+    std::array<TAuswahlListe*, 4> Dekoration{};
+    QCheckBox* Bernabeu = nullptr;
+    TBeschrifteteEingabe* Eintritt = nullptr;
+    TUpDown* EintrittUpDown = nullptr;
+    TBeschrifteteEingabe* Zuschauer = nullptr;
+    std::array<QLabel*, 3> Beschriftungen{};  // Parkplatz, Nahverkehr, Gastronomie
+  };
+  // Value labels of the statistics: the nine compared figures per column (Aktuell, Geplant,
+  // Aenderung), over-capacity per input column.
+  struct TStatistikLabels {
+    std::array<std::array<QLabel*, 3>, 9> Wert{};
+    std::array<QLabel*, 2> UeberkapazitaetVon{};
+    std::array<QLabel*, 2> UeberkapazitaetBei{};
+    QLabel* UeberkapazitaetBeiTitel = nullptr;
+    QLabel* UmbauKosten = nullptr;
+    QLabel* Ausgaben = nullptr;
+    QLabel* Einnahmen = nullptr;
+    QLabel* Gesamt = nullptr;
+    QLabel* GesamtTitel = nullptr;
+    QLabel* Amortisierung = nullptr;
+    QLabel* MoeglicheAmortisierung = nullptr;
+  };
+  enum { SpalteAktuell = 0, SpalteGeplant = 1, SpalteAenderung = 2 };
+
+  // Building (KaventoAufbau.cpp).
+  void BaueFenster();
+  void BaueSpalte(QWidget* links, int nummer);
+  void BaueStatistik(QWidget* rechts);
+  void BaueVorschau(QWidget* rechts);
+  void BaueWerkzeugzeile();
+  void BaueZuschauerleiste();
+  void VerbindeSpalte(int nummer);
+  void SetzeTabReihenfolge();
+  void SetzeZugaenglicheNamen();
+  QLabel* NeuesLabel(const QString& name, const QString& text, QWidget* parent, const QRect& rechteck,
+                     Qt::Alignment ausrichtung, bool fett = false);
+  void FormCreate();
+
+  // Recalculation (Kavento.cpp).
+  TStadion LeseStadion(int spalte) const;
+  QString Zahl(std::int64_t wert) const;
+  void ZeigeZahl(QLabel* label, std::int64_t wert) const;
+  void ErgaenzeWaehrung(QLabel* label) const;
+  void ZeigeUeberkapazitaet(std::int32_t differenz, int spalte);
+  std::optional<std::int32_t> LiesZuschauer(const TBeschrifteteEingabe* edit);
+  void ZeigeUmbauKosten(std::int32_t euro, std::int32_t stars);
+  void ZeigeAmortisierung(std::int32_t euro, std::int32_t gesamt);
+  void ZeigeMindestEintritt(std::int32_t euro, int eintritt);
+  void ZeigeFehlerBox(const QString& text);
+  void StufeZuschauer(TBeschrifteteEingabe* edit, std::int32_t maximum, int taste, Qt::KeyboardModifiers mods);
+  void Uebertrage(int von, int nach);
+  static void KopiereAuswahl(const TAuswahlListe* von, TAuswahlListe* nach);
+  static void KopiereHaken(const QCheckBox* von, QCheckBox* nach);
+  static void KopiereText(const QLineEdit* von, QLineEdit* nach);
+  int StandNummer(QObject* sender) const;
+  QImage VorschauBild(int n, const QColor& hintergrund) const;
+
+  // Settings form (the window's side of the load and save).
+  int Auswahl(const QString& name) const override;
+  void SetzeAuswahl(const QString& name, int index) override;
+  bool Haken(const QString& name) const override;
+  void SetzeHaken(const QString& name, bool an) override;
+  QString Text(const QString& name) const override;
+  void SetzeText(const QString& name, const QString& text) override;
+  int Regler() const override;
+  void SetzeRegler(int position) override;
+  QPoint Fensterposition() const override;
+  void SetzeFensterposition(QPoint position) override;
+  void SetzeAktualisierung(bool an) override;
+  void Neuberechnen() override;
+  void ZeigeFehler(const QString& text) override;
+
+  // Language (Kavento.cpp).
+  void LadeSprache();
+
+  std::shared_ptr<TUmgebung> Umgebung;
+  TTextTabellen Tabellen;
+  QString Titel;
+  QString Trenner;  // the locale's thousands separator, read once
+  bool ErstesZeigen = true;
+
+  std::array<TSpalte, 2> Spalten;
+  TStatistikLabels Statistik;
+  QCheckBox* StarsVerwenden = nullptr;
+  QSlider* ZuschauerRegler = nullptr;
+  TBild* Vorschau = nullptr;
+  QLabel* TribueneName = nullptr;
+};

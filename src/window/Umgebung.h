@@ -1,0 +1,17 @@
+#pragma once
+// What the window needs from the desktop beyond its own controls: the beep, the error box and the
+// locale's thousands separator. Tests replace it to count beeps, collect messages and fix the
+// separator.
+
+#include <QString>
+
+class QWidget;
+
+class TUmgebung {
+public:
+  virtual ~TUmgebung() = default;
+  virtual void Piep();
+  // A modal error box over parent, titled with the application title.
+  virtual void Fehlermeldung(QWidget* parent, const QString& titel, const QString& text);
+  virtual QString Tausendertrenner() const;
+};

@@ -1,0 +1,163 @@
+// Windows-1252 at the file boundary: decoding, encoding, upper-casing and text-file decoding.
+
+#include "IniTestHilfen.h"
+#include "Windows1252.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using testhilfe::B;
+using testhilfe::Sichtbar;
+
+namespace {
+
+struct TByteFall {
+  unsigned char Byte;
+  const char* Utf8;  // the expected UTF-8 bytes of the character
+};
+
+// The range 80-9F of the code page, with the five undefined bytes as the C1 controls U+0081,
+// U+008D, U+008F, U+0090 and U+009D.
+const std::vector<TByteFall> Bereich80Bis9F = {
+    {0x80, "\xE2\x82\xAC"}, {0x81, "\xC2\x81"},     {0x82, "\xE2\x80\x9A"}, {0x83, "\xC6\x92"},
+    {0x84, "\xE2\x80\x9E"}, {0x85, "\xE2\x80\xA6"}, {0x86, "\xE2\x80\xA0"}, {0x87, "\xE2\x80\xA1"},
+    {0x88, "\xCB\x86"},     {0x89, "\xE2\x80\xB0"}, {0x8A, "\xC5\xA0"},     {0x8B, "\xE2\x80\xB9"},
+    {0x8C, "\xC5\x92"},     {0x8D, "\xC2\x8D"},     {0x8E, "\xC5\xBD"},     {0x8F, "\xC2\x8F"},
+    {0x90, "\xC2\x90"},     {0x91, "\xE2\x80\x98"}, {0x92, "\xE2\x80\x99"}, {0x93, "\xE2\x80\x9C"},
+    {0x94, "\xE2\x80\x9D"}, {0x95, "\xE2\x80\xA2"}, {0x96, "\xE2\x80\x93"}, {0x97, "\xE2\x80\x94"},
+    {0x98, "\xCB\x9C"},     {0x99, "\xE2\x84\xA2"}, {0x9A, "\xC5\xA1"},     {0x9B, "\xE2\x80\xBA"},
+    {0x9C, "\xC5\x93"},     {0x9D, "\xC2\x9D"},     {0x9E, "\xC5\xBE"},     {0x9F, "\xC5\xB8"},
+};
+
+std::string Byte(unsigned b) { return std::string(1, static_cast<char>(b)); }
+
+}  // namespace
+
+TEST(Win1252NachUtf8, Bereich80Bis9FVollstaendig) {
+  ASSERT_EQ(Bereich80Bis9F.size(), 32u);
+  for (const TByteFall& f : Bereich80Bis9F) {
+    SCOPED_TRACE(Sichtbar(Byte(f.Byte)));
+    EXPECT_EQ(Win1252NachUtf8(Byte(f.Byte)), f.Utf8);
+  }
+}
+
+TEST(Win1252NachUtf8, AsciiUndLatin1) {
+  for (unsigned b = 0; b < 0x80; ++b) EXPECT_EQ(Win1252NachUtf8(Byte(b)), Byte(b)) << b;
+  for (unsigned b = 0xA0; b <= 0xFF; ++b) {
+    const std::string erwartet = {static_cast<char>(0xC0 | (b >> 6)), static_cast<char>(0x80 | (b & 0x3F))};
+    EXPECT_EQ(Win1252NachUtf8(Byte(b)), erwartet) << b;
+  }
+  EXPECT_EQ(Win1252NachUtf8("S\xFC" "d-Trib\xFC" "ne"), "S\xC3\xBC" "d-Trib\xC3\xBC" "ne");
+  EXPECT_EQ(Win1252NachUtf8(B("a\0b")), B("a\0b"));
+  EXPECT_EQ(Win1252NachUtf8(""), "");
+}
+
+TEST(Utf8NachWin1252, Tabelle) {
+  struct TFall {
+    const char* Name;
+    std::string Utf8;
+    std::string Erwartet;
+  };
+  const std::vector<TFall> faelle = {
+      {"leer", "", ""},
+      {"ASCII", "abc XYZ 019", "abc XYZ 019"},
+      {"NUL bleibt", B("a\0b"), B("a\0b")},
+      {"Euro", "\xE2\x82\xAC", "\x80"},
+      {"ü", "\xC3\xBC", "\xFC"},
+      {"Ü", "\xC3\x9C", "\xDC"},
+      {"ÿ", "\xC3\xBF", "\xFF"},
+      {"Ÿ", "\xC5\xB8", "\x9F"},
+      {"NBSP", "\xC2\xA0", "\xA0"},
+      {"U+0081 (undefiniert) zurück", "\xC2\x81", "\x81"},
+      {"U+009D (undefiniert) zurück", "\xC2\x9D", "\x9D"},
+      {"U+0080 nicht in der Codepage", "\xC2\x80", "?"},
+      {"U+009F nicht in der Codepage", "\xC2\x9F", "?"},
+      {"U+0100 nicht in der Codepage", "\xC4\x80", "?"},
+      {"CJK", "\xE4\xB8\xAD", "?"},
+      {"Emoji ein Zeichen", "\xF0\x9F\x98\x80", "?"},
+      {"gemischt", "a\xE2\x82\xAC" "b\xE4\xB8\xAD" "c", "a\x80" "b?c"},
+      {"einzelnes Folgebyte", "\x80", "?"},
+      {"Startbyte am Ende", "\xC3", "?"},
+      {"Startbyte vor ASCII", "\xC3" "A", "?A"},
+      {"abgebrochene 3-Byte-Folge", "\xE2\x82" "x", "?x"},
+      {"abgebrochene 4-Byte-Folge am Ende", "\xF0\x9F\x98", "?"},
+      {"überlang C0 80", "\xC0\x80", "??"},
+      {"überlang E0 80 80", "\xE0\x80\x80", "???"},
+      {"Surrogat", "\xED\xA0\x80", "???"},
+      {"über U+10FFFF", "\xF4\x90\x80\x80", "????"},
+      {"FF", "\xFF", "?"},
+      {"FE FF", "\xFE\xFF", "??"},
+  };
+  for (const TFall& f : faelle) {
+    SCOPED_TRACE(f.Name);
+    EXPECT_EQ(Sichtbar(Utf8NachWin1252(f.Utf8)), Sichtbar(f.Erwartet));
+  }
+}
+
+TEST(Windows1252, RundreiseJedesBytes) {
+  std::string alle;
+  for (unsigned b = 0; b < 256; ++b) {
+    EXPECT_EQ(Utf8NachWin1252(Win1252NachUtf8(Byte(b))), Byte(b)) << b;
+    alle.push_back(static_cast<char>(b));
+  }
+  EXPECT_EQ(Utf8NachWin1252(Win1252NachUtf8(alle)), alle);
+}
+
+TEST(Win1252Gross, Tabelle) {
+  struct TFall {
+    unsigned char Klein;
+    unsigned char Gross;
+  };
+  const std::vector<TFall> faelle = {
+      {'a', 'A'},   {'z', 'Z'},   {'m', 'M'},   {'A', 'A'},   {'Z', 'Z'},   {'0', '0'},
+      {'@', '@'},   {'[', '['},   {'`', '`'},   {'{', '{'},   {'~', '~'},   {0x00, 0x00},
+      {0xE0, 0xC0}, {0xE4, 0xC4}, {0xE9, 0xC9}, {0xF6, 0xD6}, {0xF7, 0xF7}, {0xF8, 0xD8},
+      {0xFC, 0xDC}, {0xFE, 0xDE}, {0xFF, 0x9F}, {0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E},
+      {0xC0, 0xC0}, {0xDC, 0xDC}, {0xDF, 0xDF}, {0xD7, 0xD7}, {0xB5, 0xB5}, {0xAA, 0xAA},
+      {0xBA, 0xBA}, {0x83, 0x83}, {0x8A, 0x8A}, {0x9F, 0x9F}, {0x81, 0x81}, {0x9D, 0x9D},
+  };
+  for (const TFall& f : faelle) {
+    EXPECT_EQ(Win1252Gross(f.Klein), f.Gross) << "Byte " << static_cast<unsigned>(f.Klein);
+  }
+}
+
+TEST(Win1252Gross, GenauSechzigBytesAendernSichUndDasErgebnisBleibt) {
+  int geaendert = 0;
+  for (unsigned b = 0; b < 256; ++b) {
+    const unsigned char g = Win1252Gross(static_cast<unsigned char>(b));
+    if (g != b) ++geaendert;
+    EXPECT_EQ(Win1252Gross(g), g) << b;
+  }
+  EXPECT_EQ(geaendert, 26 + 30 + 4);  // a-z, E0-FE without F7, š œ ž ÿ
+}
+
+TEST(TextdateiNachUtf8, Tabelle) {
+  struct TFall {
+    const char* Name;
+    std::string Bytes;
+    std::string Erwartet;
+  };
+  const std::vector<TFall> faelle = {
+      {"leer", "", ""},
+      {"nur BOM", "\xEF\xBB\xBF", ""},
+      {"BOM und ASCII", "\xEF\xBB\xBF" "abc", "abc"},
+      {"BOM und UTF-8 ü bleibt", "\xEF\xBB\xBF" "\xC3\xBC", "\xC3\xBC"},
+      {"BOM und Emoji bleibt", "\xEF\xBB\xBF" "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+      {"BOM und Windows-1252 ü wird U+FFFD", "\xEF\xBB\xBF" "a\xFC" "b", "a\xEF\xBF\xBD" "b"},
+      {"BOM und abgebrochene Folge", "\xEF\xBB\xBF" "\xE2\x82" "x", "\xEF\xBF\xBD" "x"},
+      {"BOM und Surrogat", "\xEF\xBB\xBF" "\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"BOM und NUL", B("\xEF\xBB\xBF" "a\0b"), B("a\0b")},
+      {"zweites BOM bleibt", "\xEF\xBB\xBF\xEF\xBB\xBF" "a", "\xEF\xBB\xBF" "a"},
+      {"ohne BOM: Windows-1252", "a\xFC" "b\x80", "a\xC3\xBC" "b\xE2\x82\xAC"},
+      {"ohne BOM: UTF-8-Bytes werden Windows-1252 gelesen", "\xC3\xBC", "\xC3\x83\xC2\xBC"},
+      {"halbes BOM: Windows-1252", "\xEF\xBB", "\xC3\xAF\xC2\xBB"},
+      {"BOM nicht am Anfang", "a\xEF\xBB\xBF", "a\xC3\xAF\xC2\xBB\xC2\xBF"},
+      {"ohne BOM: NUL", B("a\0b"), B("a\0b")},
+  };
+  for (const TFall& f : faelle) {
+    SCOPED_TRACE(f.Name);
+    EXPECT_EQ(Sichtbar(TextdateiNachUtf8(f.Bytes)), Sichtbar(f.Erwartet));
+  }
+}
