@@ -1,10 +1,10 @@
 #pragma once
 // The reading rules of lang.txt, applied to the file's text already decoded to UTF-8.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class TSprachDatei {
 public:
@@ -22,10 +22,9 @@ public:
   std::string Lies(std::string_view sektion, std::string_view schluessel, std::string_view vorgabe) const;
 
 private:
-  struct TZeile {
-    std::string Sektion;  // upper-cased
-    std::string Schluessel;  // upper-cased
-    std::string Wert;
-  };
-  std::vector<TZeile> Zeilen;
+  // Only the first occurrence of each (section, key) pair is kept, already trimmed, unquoted and
+  // truncated, in flat hash tables (defined in SprachDatei.cpp). Shared and immutable, so copies
+  // are cheap; empty for a default-constructed object.
+  struct TDaten;
+  std::shared_ptr<const TDaten> Daten;
 };
