@@ -1,4 +1,4 @@
-// Benchmarks of the computing core (Parts 1.2, 1.3 and the slider share of Part 2.2).
+// Benchmarks of the computing core (statistics, conversion cost, slider share).
 // main() is in bench/main.cpp.
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,4 @@
-// The reading rules of lang.txt (Part 4.2), applied to already decoded UTF-8 text.
+// The reading rules of lang.txt, applied to already decoded UTF-8 text.
 //
 // One pass over the text; each byte is looked at a constant number of times, and only the first
 // occurrence of each (section, key) pair is stored, so reading is linear in the input size

@@ -1,4 +1,4 @@
-// The built-in text tables of U_i18n (Part 4.1). Every default lives in exactly one place:
+// The built-in text tables. Every default lives in exactly one place:
 // the stand names in TribuenenSchluessel (also the defaults of the Stadium table), the Strings
 // defaults in StringVorgaben, the statistics role words in StatistikNamen (VergleichsNamen is
 // derived from it).

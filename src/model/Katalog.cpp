@@ -1,4 +1,4 @@
-// The facility catalogue (Part 1.1): one constant table per category, one row per item, in
+// The facility catalogue: one constant table per category, one row per item, in
 // catalogue-index order. Texts are UTF-8. Columns a category does not have are 0.
 
 #include "Katalog.h"
@@ -67,7 +67,7 @@ constexpr std::array<E, 5> Rasen{{
 }};
 
 // Parking; KostenEuro in units of 1,000 EUR. Money variant of a level at an even index,
-// its luxury variant right after it (Part 1.3 relies on this).
+// its luxury variant right after it (the intermediate stages of the conversion cost rely on this).
 // Columns: Text, KostenEuro, KostenStars, Unterhalt, Kapazitaet.
 constexpr std::array<E, 10> Parkplatz{{
     {"0 - Keiner",                                 0,          0,         0,          0},

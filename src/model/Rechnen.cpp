@@ -1,4 +1,4 @@
-// The arithmetic of the recalculation outside one configuration's statistics (Part 2.2).
+// The arithmetic of the recalculation outside one configuration's statistics.
 
 #include "Rechnen.h"
 
@@ -158,7 +158,7 @@ constexpr int32_t AnteilEmuliert(int position, int32_t maximum) {
   return static_cast<int32_t>(negativ ? -static_cast<int64_t>(n) : static_cast<int64_t>(n));
 }
 
-// The reference values of Part 2.2, checked by every compiler that builds this file.
+// Known reference values, checked by every compiler that builds this file.
 static_assert(AnteilEmuliert(4, 5350) == 3477);
 static_assert(AnteilEmuliert(1, 535) == 268);
 static_assert(AnteilEmuliert(6, 502) == 376);

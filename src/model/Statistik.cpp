@@ -1,4 +1,4 @@
-// BerechneStatistik (Part 1.2): the figures of one stadium configuration.
+// BerechneStatistik: the figures of one stadium configuration.
 
 #include "Statistik.h"
 

@@ -1,4 +1,4 @@
-// BerechneUmbauKosten (Part 1.3): the cost of converting one configuration into another.
+// BerechneUmbauKosten: the cost of converting one configuration into another.
 
 #include "UmbauKosten.h"
 

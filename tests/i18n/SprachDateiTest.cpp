@@ -1,4 +1,4 @@
-// Part 4.2: the reading rules of lang.txt, on already decoded UTF-8 text.
+// The reading rules of lang.txt, on already decoded UTF-8 text.
 #include "SprachDatei.h"
 
 #include <gtest/gtest.h>

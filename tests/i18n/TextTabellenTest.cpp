@@ -1,4 +1,4 @@
-// Part 4.1: the built-in text tables.
+// The built-in text tables.
 #include "TextTabellen.h"
 
 #include <gtest/gtest.h>

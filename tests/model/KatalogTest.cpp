@@ -1,4 +1,4 @@
-// Part 1.1: the facility catalogue.
+// The facility catalogue.
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ struct TZeile {
   std::int32_t ReputationDeko;
 };
 
-// The tables of Part 1.1, transcribed mechanically from the specification's markdown
+// The catalogue tables, transcribed independently of the source
 // (columns a category does not have are 0).
 // Kurve: Index | Item text | KostenEuro (x100 EUR) | KostenStars | Unterhalt | Kapazitaet
 const TZeile KurveErwartet[] = {
@@ -188,7 +188,7 @@ TEST(Katalog, ZeileNullIstLeer) {
 }
 
 TEST(Katalog, BesondereWerte) {
-  // Edge cases of Part 1.1: values stored exactly so.
+  // Values stored exactly so.
   EXPECT_EQ(Katalog(K::TribueneOW)[10].KostenEuro, 9854);
   EXPECT_EQ(Katalog(K::Nahverkehr)[3].Unterhalt, 2850);
   EXPECT_EQ(Katalog(K::Nahverkehr)[2].Unterhalt, 3050);

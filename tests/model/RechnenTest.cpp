@@ -1,4 +1,4 @@
-// Part 2.2, steps 7, 9, 15, 16 and the slider share: the arithmetic of Rechnen.h.
+// The arithmetic of Rechnen.h: slider share, gastronomy revenue, pay-back and break-even price.
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ TEST(SchiebereglerAnteil, PositionElfIstMaximum) {
 }
 
 // Positions 1, 6 and 11 have the exact factors 0.5, 0.75 and 1; for maxima up to 130,000 the
-// result differs from exact rational rounding with ties to even only at position 4 (Part 2.2).
+// result differs from exact rational rounding with ties to even only at position 4.
 TEST(SchiebereglerAnteil, RationalBisAufPositionVier) {
   int abweichungenBeiVier = 0;
   for (std::int32_t m = 0; m <= 130000; ++m) {

@@ -1,4 +1,4 @@
-// Part 1.2: BerechneStatistik.
+// BerechneStatistik.
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// Part 1.3: BerechneUmbauKosten, Zielstufe, Zwischenstufe.
+// BerechneUmbauKosten, Zielstufe, Zwischenstufe.
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ std::int32_t Stars(K k, unsigned i) { return k == K::Rasen ? 0 : Katalog(k)[i].K
 
 bool StufeFaellig(unsigned a, unsigned g, TStufe s) { return a < s.Geld && s.Stars < g; }
 
-// The expected cost of changing one place from a to g (both in range), by the rules of Part 1.3.
+// The expected cost of changing one place from a to g (both in range), by the pricing rules.
 TUmbauKosten EinPlatz(K k, unsigned a, unsigned g, bool stars) {
   TUmbauKosten r;
   if (a != g) r = {Euro(k, g), Stars(k, g)};
