@@ -1,1 +1,631 @@
-// placeholder
+#include "Bilder.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPolygonF>
+#include <QTransform>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The stadium model.
+//
+// Plan coordinates: u to the east, v to the south, origin at the centre spot. The stands form a
+// ring between two concentric rounded rectangles: the inner rim (the front of the stands, half
+// sizes ai × bi, corner radius ri) and the outer rim at distance d from it. A rim position S runs
+// clockwise through eight segments: 0..1 north-west arc, 1..2 north edge, 2..3 north-east arc,
+// 3..4 east edge, 4..5 south-east arc, 5..6 south edge, 6..7 south-west arc, 7..8 west edge.
+// A point of the stands is (S, o) with o in [0, d] its distance from the inner rim; the seating
+// rises from the front wall (height z0) to the top of the stand (height H). Heights are in
+// picture units and lift a point straight up in the picture (oblique view from the south-east).
+// Every stand is the set of (S, o) with S in its range, so the cuts between stands follow the
+// rims' normals and neighbouring stands share their edges exactly.
+// ---------------------------------------------------------------------------------------------
+
+struct Masse {
+  double ai = 14.0, bi = 22.0, ri = 6.0;  // inner rim (plan units)
+  double d = 22.0;                          // depth of the stands
+  double rand = 3.0;                        // apron between the pitch and the stands
+  double z0 = 1.2, H = 15.0;                // front wall and top of the stands (picture units)
+  std::array<double, 8> schnitt{};          // cuts between corner pieces and straight stands, see Bereich
+  bool hauptgebaeude = false;               // main building on the east stand
+  double gebaeudeTiefe = 0.45, gebaeudeLaenge = 0.8, gebaeudeHoehe = 4.0;
+  bool glasfront = false;                   // blue glazed facade on the south stand (icon)
+  bool details = true;                      // rows, aisles, pillars, pitch markings
+  // Drawing order, back to front: the pitch lies lowest, the stands nearest the viewer come last.
+  std::array<int, 9> reihenfolge{9, 1, 8, 2, 7, 3, 6, 5, 4};
+};
+
+QColor Grau(int g) { return QColor(g, g, g); }
+
+class Modell {
+public:
+  Modell(const Masse& m, const QTransform& t) : M(m), T(t) {}
+
+  // Affine view: plan turned by `drehung` degrees clockwise and squashed so that the whole
+  // building (outer rim at ground and at the top of the stands) fills the rectangle `ziel`.
+  static QTransform Einpassen(const Masse& m, double drehung, const QRectF& ziel) {
+    QTransform dreh;
+    dreh.rotate(drehung);
+    Modell roh(m, dreh);
+    QRectF box;
+    for (int i = 0; i <= 8 * 64; ++i) {
+      QPointF p = dreh.map(roh.Plan(i / 64.0, m.d));
+      box = box.isNull() ? QRectF(p, QSizeF(1e-9, 1e-9)) : box.united(QRectF(p, QSizeF(1e-9, 1e-9)));
+    }
+    double sx = ziel.width() / box.width();
+    double sy = (ziel.height() - m.H) / box.height();
+    QTransform t;
+    t.translate(ziel.left() - box.left() * sx, ziel.top() + m.H - box.top() * sy);
+    t.scale(sx, sy);
+    t.rotate(drehung);
+    return t;
+  }
+
+  // Plan point of rim position S at distance o outside the inner rim.
+  QPointF Plan(double S, double o) const {
+    double s = std::fmod(S, 8.0);
+    if (s < 0) s += 8.0;
+    int k = std::min(7, static_cast<int>(std::floor(s)));
+    double t = s - k;
+    double cu = M.ai - M.ri, cv = M.bi - M.ri, r = M.ri + o;
+    auto bogen = [&](double mu, double mv, double start) {
+      double w = (start + 90.0 * t) * M_PI / 180.0;
+      return QPointF(mu + r * std::cos(w), mv + r * std::sin(w));
+    };
+    switch (k) {
+      case 0: return bogen(-cu, -cv, 180.0);
+      case 1: return QPointF(-cu + 2 * cu * t, -cv - r);
+      case 2: return bogen(cu, -cv, 270.0);
+      case 3: return QPointF(cu + r, -cv + 2 * cv * t);
+      case 4: return bogen(cu, cv, 0.0);
+      case 5: return QPointF(cu - 2 * cu * t, cv + r);
+      case 6: return bogen(-cu, cv, 90.0);
+      default: return QPointF(-cu - r, cv - 2 * cv * t);
+    }
+  }
+
+  double Z(double o) const { return M.z0 + (M.H - M.z0) * o / M.d; }
+  QPointF Bild(QPointF plan, double z) const { return T.map(plan) - QPointF(0.0, z); }
+  QPointF Bild(double S, double o) const { return Bild(Plan(S, o), Z(o)); }
+
+  // Appends the rim from S0 to S1 (either direction) at distance o and height z.
+  void Rand(QPolygonF& poly, double s0, double s1, double o, double z) const {
+    const double schritt = 1.0 / 48.0;
+    int n = std::max(1, static_cast<int>(std::ceil(std::abs(s1 - s0) / schritt)));
+    for (int i = 0; i <= n; ++i) poly << Bild(Plan(s0 + (s1 - s0) * i / n, o), z);
+  }
+  // The same on the sloping seating: height follows o.
+  void Rand(QPolygonF& poly, double s0, double s1, double o) const { Rand(poly, s0, s1, o, Z(o)); }
+
+  // Range of rim positions of stand k (1..8). Cut c (0..7) lies between stand c (c = 0: stand 8)
+  // and stand c + 1; schnitt[c] is how far the corner piece next to it reaches into the straight
+  // edge (as a fraction of the edge; negative: the straight stand reaches into the arc).
+  std::array<double, 2> Bereich(int k) const {
+    const auto& f = M.schnitt;
+    switch (k) {
+      case 1: return {0.0 - f[0], 1.0 + f[1]};
+      case 2: return {1.0 + f[1], 2.0 - f[2]};
+      case 3: return {2.0 - f[2], 3.0 + f[3]};
+      case 4: return {3.0 + f[3], 4.0 - f[4]};
+      case 5: return {4.0 - f[4], 5.0 + f[5]};
+      case 6: return {5.0 + f[5], 6.0 - f[6]};
+      case 7: return {6.0 - f[6], 7.0 + f[7]};
+      default: return {7.0 + f[7], 8.0 - f[0]};
+    }
+  }
+
+  QPolygonF Sitze(double s0, double s1, double o0, double o1) const {
+    QPolygonF p;
+    Rand(p, s0, s1, o1);
+    Rand(p, s1, s0, o0);
+    return p;
+  }
+  QPolygonF Fassade(double s0, double s1) const {
+    QPolygonF p;
+    Rand(p, s0, s1, M.d, M.H);
+    Rand(p, s1, s0, M.d, 0.0);
+    return p;
+  }
+  QPolygonF Mauer(double s0, double s1) const {
+    QPolygonF p;
+    Rand(p, s0, s1, 0.0, M.z0);
+    Rand(p, s1, s0, 0.0, 0.0);
+    return p;
+  }
+
+  // Main building on the east stand: the visible faces (roof, east front, south end).
+  struct Gebaeude {
+    QPolygonF dach, front, sued;
+  };
+  Gebaeude Hauptgebaeude() const {
+    const double ao = M.ai + M.d, tiefe = M.gebaeudeTiefe * M.d;
+    const double l = M.gebaeudeLaenge * (M.bi - M.ri);
+    const double oben = M.H + M.gebaeudeHoehe;
+    Gebaeude g;
+    g.dach << Bild(QPointF(ao - tiefe, -l), oben) << Bild(QPointF(ao, -l), oben) << Bild(QPointF(ao, l), oben)
+           << Bild(QPointF(ao - tiefe, l), oben);
+    g.front << Bild(QPointF(ao, -l), oben) << Bild(QPointF(ao, l), oben) << Bild(QPointF(ao, l), 0.0)
+            << Bild(QPointF(ao, -l), 0.0);
+    g.sued << Bild(QPointF(ao - tiefe, l), oben) << Bild(QPointF(ao, l), oben) << Bild(QPointF(ao, l), M.H)
+           << Bild(QPointF(ao - tiefe, l), Z(M.d - tiefe));
+    return g;
+  }
+
+  QPolygonF Innenraum() const {
+    QPolygonF p;
+    Rand(p, 0.0, 8.0, 0.0, 0.0);
+    return p;
+  }
+  // Pitch rectangle in plan coordinates.
+  QRectF Spielfeld() const {
+    double a = M.ai - M.rand, b = M.bi - M.rand;
+    return QRectF(-a, -b, 2 * a, 2 * b);
+  }
+
+  // The outline of part k (1..8 stands, 9 the pitch), including parts hidden by others.
+  QPainterPath Form(int k) const {
+    QPainterPath p;
+    if (k == 9) {
+      QPainterPath feld;
+      feld.addRect(Spielfeld());
+      return T.map(feld);
+    }
+    auto [s0, s1] = Bereich(k);
+    p.addPolygon(Sitze(s0, s1, 0.0, M.d));
+    p.closeSubpath();
+    auto dazu = [&](const QPolygonF& poly) {
+      QPainterPath q;
+      q.addPolygon(poly);
+      q.closeSubpath();
+      p = p.united(q);
+    };
+    dazu(Fassade(s0, s1));
+    dazu(Mauer(s0, s1));
+    if (k == 4 && M.hauptgebaeude) {
+      Gebaeude g = Hauptgebaeude();
+      dazu(g.dach);
+      dazu(g.front);
+      dazu(g.sued);
+    }
+    return p;
+  }
+
+
+  // The visible area of each part (index 1..9): its outline less everything drawn after it.
+  std::array<QPainterPath, 10> Sichtbar() const {
+    std::array<QPainterPath, 10> v;
+    QPainterPath spaeter;
+    for (int i = 8; i >= 0; --i) {
+      int k = M.reihenfolge[static_cast<std::size_t>(i)];
+      QPainterPath f = Form(k);
+      v[k] = spaeter.isEmpty() ? f : f.subtracted(spaeter);
+      spaeter = spaeter.isEmpty() ? f : spaeter.united(f);
+    }
+    return v;
+  }
+
+  QPainterPath Umriss() const {
+    QPainterPath p;
+    QPolygonF oben, unten;
+    Rand(oben, 0.0, 8.0, M.d, M.H);
+    Rand(unten, 0.0, 8.0, M.d, 0.0);
+    p.addPolygon(oben);
+    p.closeSubpath();
+    QPainterPath q;
+    q.addPolygon(unten);
+    q.closeSubpath();
+    return p.united(q);
+  }
+
+  // ------------------------------------------------------------------ drawing
+  // Screen orientation of a face: +1 facing the viewer, -1 facing away. A face is a quad
+  // strip along the rim; its orientation is compared with a face known to face the viewer.
+  static double Flaeche(const QPolygonF& q) {
+    double a = 0;
+    for (int i = 0; i < q.size(); ++i) {
+      const QPointF& p1 = q[i];
+      const QPointF& p2 = q[(i + 1) % q.size()];
+      a += p1.x() * p2.y() - p2.x() * p1.y();
+    }
+    return a / 2;
+  }
+  enum class Seite { Sitze, Fassade, Mauer };
+  QPolygonF Streifen(Seite seite, double s, double ds) const {
+    QPolygonF q;
+    switch (seite) {
+      case Seite::Sitze: q << Bild(s, M.d) << Bild(s + ds, M.d) << Bild(s + ds, 0.0) << Bild(s, 0.0); break;
+      case Seite::Fassade:
+        q << Bild(Plan(s, M.d), M.H) << Bild(Plan(s + ds, M.d), M.H) << Bild(Plan(s + ds, M.d), 0.0)
+          << Bild(Plan(s, M.d), 0.0);
+        break;
+      case Seite::Mauer:
+        q << Bild(Plan(s, 0.0), M.z0) << Bild(Plan(s + ds, 0.0), M.z0) << Bild(Plan(s + ds, 0.0), 0.0)
+          << Bild(Plan(s, 0.0), 0.0);
+        break;
+    }
+    return q;
+  }
+  bool Zugewandt(Seite seite, double s) const {
+    // Reference: the north stand's seating and front wall face the pitch and so the viewer;
+    // the south stand's facade faces outwards towards the viewer.
+    const double ds = 1.0 / 64.0;
+    double ref = Flaeche(Streifen(seite, seite == Seite::Fassade ? 5.5 : 1.5, ds));
+    return Flaeche(Streifen(seite, s, ds)) * ref > 0;
+  }
+  // The parts of [s0, s1] where the face looks towards the viewer.
+  std::vector<std::array<double, 2>> Vorderseiten(Seite seite, double s0, double s1) const {
+    std::vector<std::array<double, 2>> teile;
+    const int n = std::max(1, static_cast<int>(std::ceil((s1 - s0) * 96)));
+    double start = -1;
+    for (int i = 0; i < n; ++i) {
+      double a = s0 + (s1 - s0) * i / n, b = s0 + (s1 - s0) * (i + 1) / n;
+      bool sicht = Zugewandt(seite, (a + b) / 2 - 1.0 / 128.0);
+      if (sicht && start < 0) start = a;
+      if (!sicht && start >= 0) {
+        teile.push_back({start, a});
+        start = -1;
+      }
+      if (i == n - 1 && start >= 0) teile.push_back({start, b});
+    }
+    return teile;
+  }
+
+  // ------------------------------------------------------------------ drawing
+  void Zeichnen(QPainter& p) const {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    // Base under everything, so that the seams between the parts do not show the background.
+    p.setBrush(Grau(150));
+    p.drawPath(Umriss());
+    // Apron inside the bowl.
+    p.setBrush(QColor(158, 162, 155));
+    p.drawPolygon(Innenraum());
+    for (int k : M.reihenfolge) {
+      if (k == 9)
+        ZeichneSpielfeld(p);
+      else
+        ZeichneTribuene(p, k);
+    }
+  }
+
+  // Only the faces that look towards the viewer are drawn: the cross-section of a stand
+  // (front wall, seating, facade) is convex, so they cover everything behind them.
+  void ZeichneTribuene(QPainter& p, int k) const {
+    auto [s0, s1] = Bereich(k);
+    const bool glas = M.glasfront && k == 6;
+    p.setPen(Qt::NoPen);
+    const double rueck = 0.86 * M.d;
+    for (auto [a, b] : Vorderseiten(Seite::Sitze, s0, s1)) {
+      // Seating in alternating rows, the topmost row as the darker back wall.
+      const int reihen = M.details ? 5 : 2;
+      for (int j = 0; j < reihen; ++j) {
+        p.setBrush(Grau(j % 2 == 0 ? 206 : 190));
+        p.drawPolygon(Sitze(a, b, rueck * j / reihen, rueck * (j + 1) / reihen));
+      }
+      p.setBrush(Grau(142));
+      p.drawPolygon(Sitze(a, b, rueck, M.d));
+      if (M.details) {
+        // Aisles.
+        p.setPen(QPen(Grau(168), 0.5));
+        const double teilung = 1.0 / 3.0;
+        for (double s = std::ceil((a + 0.05) / teilung) * teilung; s < b - 0.05; s += teilung)
+          p.drawLine(Bild(s, 0.0), Bild(s, rueck));
+        p.setPen(Qt::NoPen);
+      }
+    }
+    for (auto [a, b] : Vorderseiten(Seite::Mauer, s0, s1)) {
+      p.setBrush(Grau(118));
+      p.drawPolygon(Mauer(a, b));
+    }
+    for (auto [a, b] : Vorderseiten(Seite::Fassade, s0, s1)) {
+      QPolygonF f = Fassade(a, b);
+      if (glas) {
+        QRectF r = f.boundingRect();
+        QLinearGradient gr(r.topLeft(), r.bottomRight());
+        gr.setColorAt(0.0, QColor(120, 180, 235));
+        gr.setColorAt(0.45, QColor(50, 110, 200));
+        gr.setColorAt(0.55, QColor(95, 155, 225));
+        gr.setColorAt(1.0, QColor(30, 80, 170));
+        p.setBrush(gr);
+      } else {
+        p.setBrush(Grau(128));
+      }
+      p.drawPolygon(f);
+      if (M.details) {
+        // Pillars or mullions, and a band below the top.
+        p.setPen(QPen(glas ? QColor(25, 55, 120) : Grau(104), glas ? 0.9 : 0.5));
+        double teilung = glas ? 1.0 / 10.0 : 1.0 / 6.0;
+        for (double s = std::ceil(a / teilung) * teilung; s < b; s += teilung)
+          p.drawLine(Bild(Plan(s, M.d), M.H), Bild(Plan(s, M.d), 0.0));
+        QPolygonF band;
+        Rand(band, a, b, M.d, M.H * 0.72);
+        p.drawPolyline(band);
+        p.setPen(Qt::NoPen);
+      }
+    }
+    if (k == 4 && M.hauptgebaeude) ZeichneHauptgebaeude(p);
+  }
+
+  void ZeichneHauptgebaeude(QPainter& p) const {
+    Gebaeude g = Hauptgebaeude();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Grau(120));
+    p.drawPolygon(g.sued);
+    p.setBrush(Grau(150));
+    p.drawPolygon(g.front);
+    p.setBrush(Grau(112));
+    p.drawPolygon(g.dach);
+    if (!M.details) return;
+    // Roof edge, window bands and pillars of the front.
+    p.setPen(QPen(Grau(176), 0.6));
+    p.drawLine(g.dach[1], g.dach[2]);
+    const double ao = M.ai + M.d, l = M.gebaeudeLaenge * (M.bi - M.ri);
+    const double oben = M.H + M.gebaeudeHoehe;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(78, 84, 94));
+    for (double h : {0.22, 0.62}) {
+      QPolygonF fenster;
+      fenster << Bild(QPointF(ao, -l), oben * (h + 0.2)) << Bild(QPointF(ao, l), oben * (h + 0.2))
+              << Bild(QPointF(ao, l), oben * h) << Bild(QPointF(ao, -l), oben * h);
+      p.drawPolygon(fenster);
+    }
+    p.setPen(QPen(Grau(132), 0.5));
+    for (int i = 1; i < 8; ++i) {
+      double v = -l + 2 * l * i / 8;
+      p.drawLine(Bild(QPointF(ao, v), oben), Bild(QPointF(ao, v), 0.0));
+    }
+    p.setPen(Qt::NoPen);
+  }
+
+  void ZeichneSpielfeld(QPainter& p) const {
+    const QRectF f = Spielfeld();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(72, 148, 58));
+    p.drawPolygon(T.map(QPolygonF(f)));
+    if (!M.details) return;
+    // Mowing stripes across the pitch.
+    p.setBrush(QColor(84, 164, 68));
+    const int streifen = 12;
+    for (int i = 0; i < streifen; i += 2) {
+      QRectF s(f.left(), f.top() + f.height() * i / streifen, f.width(), f.height() / streifen);
+      p.drawPolygon(T.map(QPolygonF(s)));
+    }
+    // Markings in off-white (never pure white), proportions of a 105 × 68 pitch.
+    const double L = f.height(), B = f.width(), cx = f.center().x(), cy = f.center().y();
+    QPainterPath m;
+    m.addRect(f);
+    m.moveTo(f.left(), cy);
+    m.lineTo(f.right(), cy);
+    double kreis = 9.15 / 105.0 * L;
+    m.addEllipse(QPointF(cx, cy), kreis * B / 68.0 * 105.0 / L, kreis);
+    for (int seite : {-1, 1}) {
+      double rand = seite < 0 ? f.top() : f.bottom();
+      double tief = 16.5 / 105.0 * L * -seite, breit = 40.3 / 68.0 * B;
+      m.addRect(QRectF(QPointF(cx - breit / 2, rand), QPointF(cx + breit / 2, rand + tief)).normalized());
+      tief = 5.5 / 105.0 * L * -seite;
+      breit = 18.3 / 68.0 * B;
+      m.addRect(QRectF(QPointF(cx - breit / 2, rand), QPointF(cx + breit / 2, rand + tief)).normalized());
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(228, 236, 224), 0.55));
+    p.drawPath(T.map(m));
+    p.setPen(Qt::NoPen);
+  }
+
+  Masse M;
+  QTransform T;
+};
+
+// Measures of the preview picture, fitted so that the stands cover the areas of Part 2.1.
+Masse StadionMasse() {
+  Masse m;
+  m.ai = 16.06;
+  m.bi = 22.0;
+  m.ri = 3.45;
+  m.d = 13.3;
+  m.rand = 5.17;
+  m.H = 17.74;
+  m.schnitt = {-0.004, 0.004, 0.074, 0.048, 0.343, 0.028, 0.051, 0.048};
+  m.hauptgebaeude = true;
+  m.gebaeudeTiefe = 0.25;
+  m.gebaeudeHoehe = 1.5;
+  return m;
+}
+
+const Modell& StadionModell() {
+  static const Modell modell = [] {
+    Masse m = StadionMasse();
+    return Modell(m, Modell::Einpassen(m, 45.0, QRectF(0, 0, TBilder::StadionBreite, TBilder::StadionHoehe)));
+  }();
+  return modell;
+}
+
+QImage LeeresBild(QSizeF logisch, qreal dpr) {
+  if (!(dpr > 0)) dpr = 1.0;
+  QImage bild(QSize(static_cast<int>(std::lround(logisch.width() * dpr)),
+                    static_cast<int>(std::lround(logisch.height() * dpr))),
+              QImage::Format_ARGB32_Premultiplied);
+  bild.fill(Qt::transparent);
+  bild.setDevicePixelRatio(dpr);
+  return bild;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tool-bar images, 16 × 16 logical.
+// ---------------------------------------------------------------------------------------------
+
+const QColor PfeilBlau(38, 102, 214), PfeilRand(18, 56, 150), PfeilHell(110, 170, 245);
+
+QPainterPath PfeilNachRechts(double x0, double x1, double mitte, double schaft, double spitze, double kopf) {
+  QPainterPath p;
+  p.moveTo(x0, mitte - schaft / 2);
+  p.lineTo(x1 - kopf, mitte - schaft / 2);
+  p.lineTo(x1 - kopf, mitte - spitze / 2);
+  p.lineTo(x1, mitte);
+  p.lineTo(x1 - kopf, mitte + spitze / 2);
+  p.lineTo(x1 - kopf, mitte + schaft / 2);
+  p.lineTo(x0, mitte + schaft / 2);
+  p.closeSubpath();
+  return p;
+}
+
+void ZeichnePfeil(QPainter& p, const QPainterPath& pfeil) {
+  QRectF r = pfeil.boundingRect();
+  QLinearGradient gr(r.topLeft(), r.bottomLeft());
+  gr.setColorAt(0.0, PfeilHell);
+  gr.setColorAt(0.5, PfeilBlau);
+  gr.setColorAt(1.0, PfeilRand);
+  p.setBrush(gr);
+  p.setPen(QPen(PfeilRand, 0.8, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+  p.drawPath(pfeil);
+}
+
+void ZeichneTuer(QPainter& p) {
+  // Door frame with the dark opening.
+  p.setPen(QPen(QColor(110, 72, 34), 0.8));
+  p.setBrush(QColor(58, 44, 32));
+  p.drawRect(QRectF(3.5, 1.5, 7.0, 13.5));
+  // The open leaf, hinged on the left and swung towards the viewer.
+  QPolygonF fluegel;
+  fluegel << QPointF(3.5, 1.5) << QPointF(0.8, 0.6) << QPointF(0.8, 15.6) << QPointF(3.5, 15.0);
+  QLinearGradient gr(0.8, 0, 3.5, 0);
+  gr.setColorAt(0.0, QColor(226, 184, 124));
+  gr.setColorAt(1.0, QColor(196, 148, 86));
+  p.setBrush(gr);
+  p.setPen(QPen(QColor(128, 84, 40), 0.7));
+  p.drawPolygon(fluegel);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(110, 72, 34));
+  p.drawEllipse(QPointF(2.9, 8.6), 0.45, 0.55);
+  // Light falling out of the opening.
+  p.setBrush(QColor(222, 186, 120, 150));
+  p.drawRect(QRectF(4.0, 13.0, 6.5, 1.8));
+  // Blue arrow coming out of the door.
+  ZeichnePfeil(p, PfeilNachRechts(5.2, 15.4, 8.0, 3.2, 8.0, 4.6));
+}
+
+void ZeichneDiskette(QPainter& p) {
+  QPainterPath koerper;
+  koerper.moveTo(1.5, 1.5);
+  koerper.lineTo(12.5, 1.5);
+  koerper.lineTo(14.5, 3.5);
+  koerper.lineTo(14.5, 14.5);
+  koerper.lineTo(1.5, 14.5);
+  koerper.closeSubpath();
+  QLinearGradient gr(1.5, 1.5, 14.5, 14.5);
+  gr.setColorAt(0.0, QColor(70, 96, 160));
+  gr.setColorAt(1.0, QColor(36, 54, 106));
+  p.setBrush(gr);
+  p.setPen(QPen(QColor(22, 34, 72), 0.9, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.drawPath(koerper);
+  // Metal shutter with its window.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(196, 200, 208));
+  p.drawRect(QRectF(4.0, 1.9, 7.5, 4.6));
+  p.setBrush(QColor(40, 48, 70));
+  p.drawRect(QRectF(8.6, 2.6, 1.8, 3.2));
+  // Label.
+  p.setBrush(QColor(238, 236, 226));
+  p.drawRect(QRectF(3.2, 8.4, 9.6, 6.1));
+  p.setPen(QPen(QColor(150, 150, 170), 0.6));
+  p.drawLine(QPointF(4.4, 10.3), QPointF(11.6, 10.3));
+  p.drawLine(QPointF(4.4, 12.3), QPointF(11.6, 12.3));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Program icon: the same stadium, pitch running left to right, seen in perspective from the
+// south, with a blue glazed front on the near (south) stand.
+// ---------------------------------------------------------------------------------------------
+
+void ZeichneSymbol(QPainter& p, double groesse) {
+  Masse m;
+  m.ai = 24;
+  m.bi = 15;
+  m.ri = 7;
+  m.d = 11;
+  m.rand = 2.5;
+  m.z0 = 1.0;
+  m.glasfront = true;
+  m.reihenfolge = {9, 1, 2, 3, 8, 4, 7, 5, 6};
+  m.details = groesse >= 40;
+  const double s = groesse / 256.0;
+  m.H = 78 * s;
+  m.z0 = 3 * s;
+  // Plan bounding box of the outer rim mapped onto a trapezoid: the far side is narrower.
+  const double ao = m.ai + m.d, bo = m.bi + m.d;
+  const double rand = 6 * s, oben = 40 * s, unten = 250 * s;
+  QPolygonF plan, bild;
+  plan << QPointF(-ao, -bo) << QPointF(ao, -bo) << QPointF(ao, bo) << QPointF(-ao, bo);
+  const double schmal = 0.16 * groesse;
+  bild << QPointF(rand + schmal, oben + m.H) << QPointF(groesse - rand - schmal, oben + m.H)
+       << QPointF(groesse - rand, unten - 0.0) << QPointF(rand, unten);
+  QTransform t;
+  QTransform::quadToQuad(plan, bild, t);
+  // Stand heights shrink a little towards the far side: approximate with the mean height.
+  Modell modell(m, t);
+  modell.Zeichnen(p);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+QImage TBilder::Stadion(int n, qreal dpr) {
+  QImage bild = LeeresBild(QSizeF(StadionBreite, StadionHoehe), dpr);
+  const Modell& modell = StadionModell();
+  QPainter p(&bild);
+  modell.Zeichnen(p);
+  if (n >= 1 && n <= 9) {
+    static const std::array<QPainterPath, 10> sichtbar = modell.Sichtbar();
+    // Half and half with orange, only where the building is (the mask stays as it is).
+    p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 106, 0, 128));
+    p.drawPath(sichtbar[static_cast<std::size_t>(n)]);
+  }
+  p.end();
+  return bild;
+}
+
+QImage TBilder::Werkzeug(int i, qreal dpr) {
+  QImage bild = LeeresBild(QSizeF(16, 16), dpr);
+  QPainter p(&bild);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  switch (i) {
+    case 0: ZeichneTuer(p); break;
+    case 1: ZeichneDiskette(p); break;
+    case 2: ZeichnePfeil(p, PfeilNachRechts(1.0, 15.2, 8.0, 4.4, 11.0, 6.2)); break;
+    case 3: {
+      p.translate(16.0, 0.0);
+      p.scale(-1.0, 1.0);
+      ZeichnePfeil(p, PfeilNachRechts(1.0, 15.2, 8.0, 4.4, 11.0, 6.2));
+      break;
+    }
+    default: break;
+  }
+  p.end();
+  return bild;
+}
+
+QImage TBilder::ProgrammSymbolBild(int pixel) {
+  QImage bild(pixel, pixel, QImage::Format_ARGB32_Premultiplied);
+  bild.fill(Qt::transparent);
+  QPainter p(&bild);
+  ZeichneSymbol(p, pixel);
+  p.end();
+  return bild;
+}
+
+QIcon TBilder::ProgrammSymbol() {
+  QIcon symbol;
+  for (int pixel : {16, 32, 48, 256}) symbol.addPixmap(QPixmap::fromImage(ProgrammSymbolBild(pixel)));
+  return symbol;
+}

@@ -202,7 +202,7 @@ TEST(LiesText, Tabelle) {
   EXPECT_EQ(LiesText(std::nullopt, ""), "");
 }
 
-// The examples of the document, read through a file.
+// Typical hand-edited values, read through a file.
 TEST(WertLeser, BeispieleAusDerBeschreibung) {
   const TIniKopie kopie = TIniKopie::Lesen(
       "[Vorher]\r\n"
