@@ -1,0 +1,109 @@
+#pragma once
+// The fixture of the window tests: a fresh TKavento in a temporary working directory of its own,
+// with a seam that counts beeps, collects error messages and uses "." as thousands separator.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "AuswahlListe.h"
+#include "BeschrifteteEingabe.h"
+#include "Kavento.h"
+#include "Umgebung.h"
+#include "UpDown.h"
+
+class TTestUmgebung : public TUmgebung {
+public:
+  void Piep() override { ++Pieptoene; }
+  void Fehlermeldung(QWidget*, const QString& titel, const QString& text) override {
+    Titel << titel;
+    Meldungen << text;
+  }
+  QString Tausendertrenner() const override { return Trenner; }
+
+  int Pieptoene = 0;
+  QStringList Titel;
+  QStringList Meldungen;
+  QString Trenner = QStringLiteral(".");
+};
+
+class KaventoTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(Ordner.isValid());
+    Vorher = QDir::currentPath();
+    QDir::setCurrent(Ordner.path());
+  }
+  void TearDown() override {
+    Fenster.reset();
+    QDir::setCurrent(Vorher);
+  }
+
+  // Files to place in the working directory before the window is created.
+  void LegeAn(const QString& name, const QByteArray& inhalt) {
+    QFile datei(Ordner.filePath(name));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(inhalt);
+  }
+  QByteArray Lies(const QString& name) const {
+    QFile datei(Ordner.filePath(name));
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+  }
+
+  // Creates the window (FormCreate runs); with zeigen, also shows it (FormShow loads the settings).
+  TKavento& Erzeuge(bool zeigen = true) {
+    Fenster = std::make_unique<TKavento>(Umgebung);
+    if (zeigen) Fenster->show();
+    return *Fenster;
+  }
+
+  template <class T>
+  T* Finde(const QString& name) const {
+    T* element = Fenster->findChild<T*>(name);
+    EXPECT_NE(element, nullptr) << name.toStdString();
+    return element;
+  }
+  TAuswahlListe* Liste(const QString& name) const { return Finde<TAuswahlListe>(name); }
+  TBeschrifteteEingabe* Edit(const QString& name) const { return Finde<TBeschrifteteEingabe>(name); }
+  QCheckBox* Box(const QString& name) const { return Finde<QCheckBox>(name); }
+  QSlider* Regler() const { return Finde<QSlider>(QStringLiteral("TrackBar_Zuschauer")); }
+  QString Text(const QString& label) const { return Finde<QLabel>(label)->text(); }
+
+  // Chooses an item with the keyboard, as the user does, so that the list's handler runs.
+  void Waehle(const QString& liste, int index) const {
+    TAuswahlListe* l = Liste(liste);
+    l->setFocus();
+    QTest::keyClick(l, Qt::Key_Home);
+    for (int i = 0; i < index; ++i) QTest::keyClick(l, Qt::Key_Down);
+    ASSERT_EQ(l->currentIndex(), index) << liste.toStdString();
+  }
+  // Types text at the end of an edit, key by key.
+  void Tippe(const QString& edit, const QString& text) const {
+    TBeschrifteteEingabe* e = Edit(edit);
+    e->setFocus();
+    e->end(false);
+    QTest::keyClicks(e, text);
+  }
+  // Replaces an edit's whole text by typing.
+  void Ersetze(const QString& edit, const QString& text) const {
+    TBeschrifteteEingabe* e = Edit(edit);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+  }
+
+  QTemporaryDir Ordner;
+  QString Vorher;
+  std::shared_ptr<TTestUmgebung> Umgebung = std::make_shared<TTestUmgebung>();
+  std::unique_ptr<TKavento> Fenster;
+};
