@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -38,7 +40,7 @@ public:
 };
 
 class KaventoTest : public ::testing::Test {
-protected:
+public:
   void SetUp() override {
     ASSERT_TRUE(Ordner.isValid());
     Vorher = QDir::currentPath();
@@ -93,6 +95,14 @@ protected:
     e->setFocus();
     e->end(false);
     QTest::keyClicks(e, text);
+  }
+  // Replaces an edit's whole text by pasting it with Ctrl+V.
+  void Einfuegen(const QString& edit, const QString& text) const {
+    TBeschrifteteEingabe* e = Edit(edit);
+    e->setFocus();
+    e->selectAll();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
   }
   // Replaces an edit's whole text by typing.
   void Ersetze(const QString& edit, const QString& text) const {
