@@ -33,6 +33,10 @@ void TBeschrifteteEingabe::Platziere(int x, int y, int breite, int hoehe) {
   BeschriftungsLabel->setGeometry(x, y - Abstand - LabelHoehe, breite + 40, LabelHoehe);
 }
 
+void TBeschrifteteEingabe::SetzeText(const QString& text) {
+  if (text != this->text()) setText(text);
+}
+
 void TBeschrifteteEingabe::BegrenzeEingabe(int zeichen) { setValidator(new TLaengenGrenze(zeichen, this)); }
 
 void TBeschrifteteEingabe::keyPressEvent(QKeyEvent* event) {

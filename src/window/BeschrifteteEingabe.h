@@ -13,6 +13,9 @@ public:
   TBeschrifteteEingabe(const QString& name, const QString& beschriftung, QWidget* parent);
 
   QLabel* Beschriftung() const { return BeschriftungsLabel; }
+  // Sets the text only when it differs: QLineEdit::setText would move the caret to the end even
+  // for the same text.
+  void SetzeText(const QString& text);
   // Places the edit and its caption label (13 pixels high, 3 pixels gap) above it.
   void Platziere(int x, int y, int breite, int hoehe);
   // At most this many characters can be typed or pasted; setText is not limited.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -24,7 +25,7 @@ namespace {
 // 3..4 east edge, 4..5 south-east arc, 5..6 south edge, 6..7 south-west arc, 7..8 west edge.
 // A point of the stands is (S, o) with o in [0, d] its distance from the inner rim; the seating
 // rises from the front wall (height z0) to the top of the stand (height H). Heights are in
-// picture units and lift a point straight up in the picture (oblique view from the south-east).
+// picture units and lift a point straight up in the picture (an oblique view from above).
 // Every stand is the set of (S, o) with S in its range, so the cuts between stands follow the
 // rims' normals and neighbouring stands share their edges exactly.
 // ---------------------------------------------------------------------------------------------
@@ -39,6 +40,7 @@ struct Masse {
   double gebaeudeTiefe = 0.45, gebaeudeLaenge = 0.8, gebaeudeHoehe = 4.0;
   bool glasfront = false;                   // blue glazed facade on the south stand (icon)
   bool details = true;                      // rows, aisles, pillars, pitch markings
+  double strich = 1.0;                      // line width factor
   // Drawing order, back to front: the pitch lies lowest, the stands nearest the viewer come last.
   std::array<int, 9> reihenfolge{9, 1, 8, 2, 7, 3, 6, 5, 4};
 };
@@ -55,15 +57,18 @@ public:
     QTransform dreh;
     dreh.rotate(drehung);
     Modell roh(m, dreh);
-    QRectF box;
-    for (int i = 0; i <= 8 * 64; ++i) {
-      QPointF p = dreh.map(roh.Plan(i / 64.0, m.d));
-      box = box.isNull() ? QRectF(p, QSizeF(1e-9, 1e-9)) : box.united(QRectF(p, QSizeF(1e-9, 1e-9)));
+    double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+    for (int i = 0; i < 8 * 64; ++i) {
+      const QPointF p = dreh.map(roh.Plan(i / 64.0, m.d));
+      x0 = std::min(x0, p.x());
+      x1 = std::max(x1, p.x());
+      y0 = std::min(y0, p.y());
+      y1 = std::max(y1, p.y());
     }
-    double sx = ziel.width() / box.width();
-    double sy = (ziel.height() - m.H) / box.height();
+    const double sx = ziel.width() / (x1 - x0);
+    const double sy = (ziel.height() - m.H) / (y1 - y0);
     QTransform t;
-    t.translate(ziel.left() - box.left() * sx, ziel.top() + m.H - box.top() * sy);
+    t.translate(ziel.left() - x0 * sx, ziel.top() + m.H - y0 * sy);
     t.scale(sx, sy);
     t.rotate(drehung);
     return t;
@@ -77,7 +82,7 @@ public:
     double t = s - k;
     double cu = M.ai - M.ri, cv = M.bi - M.ri, r = M.ri + o;
     auto bogen = [&](double mu, double mv, double start) {
-      double w = (start + 90.0 * t) * M_PI / 180.0;
+      double w = (start + 90.0 * t) * std::numbers::pi / 180.0;
       return QPointF(mu + r * std::cos(w), mv + r * std::sin(w));
     };
     switch (k) {
@@ -198,7 +203,6 @@ public:
     return p;
   }
 
-
   // The visible area of each part (index 1..9): its outline less everything drawn after it.
   std::array<QPainterPath, 10> Sichtbar() const {
     std::array<QPainterPath, 10> v;
@@ -206,7 +210,7 @@ public:
     for (int i = 8; i >= 0; --i) {
       int k = M.reihenfolge[static_cast<std::size_t>(i)];
       QPainterPath f = Form(k);
-      v[k] = spaeter.isEmpty() ? f : f.subtracted(spaeter);
+      v[static_cast<std::size_t>(k)] = spaeter.isEmpty() ? f : f.subtracted(spaeter);
       spaeter = spaeter.isEmpty() ? f : spaeter.united(f);
     }
     return v;
@@ -226,8 +230,8 @@ public:
   }
 
   // ------------------------------------------------------------------ drawing
-  // Screen orientation of a face: +1 facing the viewer, -1 facing away. A face is a quad
-  // strip along the rim; its orientation is compared with a face known to face the viewer.
+  // Signed area of a polygon in the picture. A face is a narrow strip along the rim; it looks
+  // towards the viewer when its orientation is that of a face known to do so.
   static double Flaeche(const QPolygonF& q) {
     double a = 0;
     for (int i = 0; i < q.size(); ++i) {
@@ -264,16 +268,20 @@ public:
   std::vector<std::array<double, 2>> Vorderseiten(Seite seite, double s0, double s1) const {
     std::vector<std::array<double, 2>> teile;
     const int n = std::max(1, static_cast<int>(std::ceil((s1 - s0) * 96)));
-    double start = -1;
+    double start = s0;
+    bool offen = false;
     for (int i = 0; i < n; ++i) {
       double a = s0 + (s1 - s0) * i / n, b = s0 + (s1 - s0) * (i + 1) / n;
       bool sicht = Zugewandt(seite, (a + b) / 2 - 1.0 / 128.0);
-      if (sicht && start < 0) start = a;
-      if (!sicht && start >= 0) {
-        teile.push_back({start, a});
-        start = -1;
+      if (sicht && !offen) {
+        start = a;
+        offen = true;
       }
-      if (i == n - 1 && start >= 0) teile.push_back({start, b});
+      if (!sicht && offen) {
+        teile.push_back({start, a});
+        offen = false;
+      }
+      if (i == n - 1 && offen) teile.push_back({start, b});
     }
     return teile;
   }
@@ -314,7 +322,7 @@ public:
       p.drawPolygon(Sitze(a, b, rueck, M.d));
       if (M.details) {
         // Aisles.
-        p.setPen(QPen(Grau(168), 0.5));
+        p.setPen(QPen(Grau(168), 0.5 * M.strich));
         const double teilung = 1.0 / 3.0;
         for (double s = std::ceil((a + 0.05) / teilung) * teilung; s < b - 0.05; s += teilung)
           p.drawLine(Bild(s, 0.0), Bild(s, rueck));
@@ -341,7 +349,7 @@ public:
       p.drawPolygon(f);
       if (M.details) {
         // Pillars or mullions, and a band below the top.
-        p.setPen(QPen(glas ? QColor(25, 55, 120) : Grau(104), glas ? 0.9 : 0.5));
+        p.setPen(QPen(glas ? QColor(25, 55, 120) : Grau(104), (glas ? 0.6 : 0.5) * M.strich));
         double teilung = glas ? 1.0 / 10.0 : 1.0 / 6.0;
         for (double s = std::ceil(a / teilung) * teilung; s < b; s += teilung)
           p.drawLine(Bild(Plan(s, M.d), M.H), Bild(Plan(s, M.d), 0.0));
@@ -365,7 +373,7 @@ public:
     p.drawPolygon(g.dach);
     if (!M.details) return;
     // Roof edge, window bands and pillars of the front.
-    p.setPen(QPen(Grau(176), 0.6));
+    p.setPen(QPen(Grau(176), 0.6 * M.strich));
     p.drawLine(g.dach[1], g.dach[2]);
     const double ao = M.ai + M.d, l = M.gebaeudeLaenge * (M.bi - M.ri);
     const double oben = M.H + M.gebaeudeHoehe;
@@ -377,7 +385,7 @@ public:
               << Bild(QPointF(ao, l), oben * h) << Bild(QPointF(ao, -l), oben * h);
       p.drawPolygon(fenster);
     }
-    p.setPen(QPen(Grau(132), 0.5));
+    p.setPen(QPen(Grau(132), 0.5 * M.strich));
     for (int i = 1; i < 8; ++i) {
       double v = -l + 2 * l * i / 8;
       p.drawLine(Bild(QPointF(ao, v), oben), Bild(QPointF(ao, v), 0.0));
@@ -391,32 +399,36 @@ public:
     p.setBrush(QColor(72, 148, 58));
     p.drawPolygon(T.map(QPolygonF(f)));
     if (!M.details) return;
+    // Drawn with the length along y around the origin, then turned to lie along the longer side.
+    const bool quer = f.width() > f.height();
+    const double L = quer ? f.width() : f.height(), B = quer ? f.height() : f.width();
+    QTransform lage;
+    lage.translate(f.center().x(), f.center().y());
+    if (quer) lage.rotate(90);
+    const QTransform t = lage * T;
+    const QRectF feld(-B / 2, -L / 2, B, L);
     // Mowing stripes across the pitch.
     p.setBrush(QColor(84, 164, 68));
     const int streifen = 12;
-    for (int i = 0; i < streifen; i += 2) {
-      QRectF s(f.left(), f.top() + f.height() * i / streifen, f.width(), f.height() / streifen);
-      p.drawPolygon(T.map(QPolygonF(s)));
-    }
+    for (int i = 0; i < streifen; i += 2)
+      p.drawPolygon(t.map(QPolygonF(QRectF(-B / 2, -L / 2 + L * i / streifen, B, L / streifen))));
     // Markings in off-white (never pure white), proportions of a 105 × 68 pitch.
-    const double L = f.height(), B = f.width(), cx = f.center().x(), cy = f.center().y();
     QPainterPath m;
-    m.addRect(f);
-    m.moveTo(f.left(), cy);
-    m.lineTo(f.right(), cy);
-    double kreis = 9.15 / 105.0 * L;
-    m.addEllipse(QPointF(cx, cy), kreis * B / 68.0 * 105.0 / L, kreis);
+    m.addRect(feld);
+    m.moveTo(-B / 2, 0);
+    m.lineTo(B / 2, 0);
+    const double kreis = 9.15 / 105.0 * L;
+    m.addEllipse(QPointF(0, 0), kreis, kreis);
     for (int seite : {-1, 1}) {
-      double rand = seite < 0 ? f.top() : f.bottom();
-      double tief = 16.5 / 105.0 * L * -seite, breit = 40.3 / 68.0 * B;
-      m.addRect(QRectF(QPointF(cx - breit / 2, rand), QPointF(cx + breit / 2, rand + tief)).normalized());
-      tief = 5.5 / 105.0 * L * -seite;
-      breit = 18.3 / 68.0 * B;
-      m.addRect(QRectF(QPointF(cx - breit / 2, rand), QPointF(cx + breit / 2, rand + tief)).normalized());
+      const double linie = seite * L / 2;
+      for (auto [tief, breit] : {std::array<double, 2>{16.5, 40.3}, std::array<double, 2>{5.5, 18.3}}) {
+        const double t0 = linie - seite * tief / 105.0 * L, b2 = breit / 68.0 * B / 2;
+        m.addRect(QRectF(QPointF(-b2, std::min(linie, t0)), QPointF(b2, std::max(linie, t0))));
+      }
     }
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(228, 236, 224), 0.55));
-    p.drawPath(T.map(m));
+    p.setPen(QPen(QColor(228, 236, 224), 0.55 * M.strich));
+    p.drawPath(t.map(m));
     p.setPen(Qt::NoPen);
   }
 
@@ -484,32 +496,32 @@ void ZeichnePfeil(QPainter& p, const QPainterPath& pfeil) {
   gr.setColorAt(0.5, PfeilBlau);
   gr.setColorAt(1.0, PfeilRand);
   p.setBrush(gr);
-  p.setPen(QPen(PfeilRand, 0.8, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+  p.setPen(QPen(PfeilRand, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
   p.drawPath(pfeil);
 }
 
 void ZeichneTuer(QPainter& p) {
   // Door frame with the dark opening.
-  p.setPen(QPen(QColor(110, 72, 34), 0.8));
+  p.setPen(QPen(QColor(110, 72, 34), 1.0));
   p.setBrush(QColor(58, 44, 32));
-  p.drawRect(QRectF(3.5, 1.5, 7.0, 13.5));
+  p.drawRect(QRectF(3.5, 1.5, 7.0, 13.0));
   // The open leaf, hinged on the left and swung towards the viewer.
   QPolygonF fluegel;
-  fluegel << QPointF(3.5, 1.5) << QPointF(0.8, 0.6) << QPointF(0.8, 15.6) << QPointF(3.5, 15.0);
-  QLinearGradient gr(0.8, 0, 3.5, 0);
+  fluegel << QPointF(3.5, 1.5) << QPointF(1.0, 1.0) << QPointF(1.0, 15.0) << QPointF(3.5, 14.5);
+  QLinearGradient gr(1.0, 0, 3.5, 0);
   gr.setColorAt(0.0, QColor(226, 184, 124));
   gr.setColorAt(1.0, QColor(196, 148, 86));
   p.setBrush(gr);
-  p.setPen(QPen(QColor(128, 84, 40), 0.7));
+  p.setPen(QPen(QColor(128, 84, 40), 0.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPolygon(fluegel);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(110, 72, 34));
   p.drawEllipse(QPointF(2.9, 8.6), 0.45, 0.55);
   // Light falling out of the opening.
   p.setBrush(QColor(222, 186, 120, 150));
-  p.drawRect(QRectF(4.0, 13.0, 6.5, 1.8));
+  p.drawRect(QRectF(4.0, 12.5, 6.0, 1.5));
   // Blue arrow coming out of the door.
-  ZeichnePfeil(p, PfeilNachRechts(5.2, 15.4, 8.0, 3.2, 8.0, 4.6));
+  ZeichnePfeil(p, PfeilNachRechts(5.5, 15.5, 8.0, 3.0, 9.0, 5.0));
 }
 
 void ZeichneDiskette(QPainter& p) {
@@ -547,31 +559,29 @@ void ZeichneDiskette(QPainter& p) {
 
 void ZeichneSymbol(QPainter& p, double groesse) {
   Masse m;
-  m.ai = 24;
-  m.bi = 15;
-  m.ri = 7;
-  m.d = 11;
-  m.rand = 2.5;
-  m.z0 = 1.0;
+  m.ai = 30;
+  m.bi = 17;
+  m.ri = 10;
+  m.d = 10;
+  m.rand = 3;
   m.glasfront = true;
-  m.reihenfolge = {9, 1, 2, 3, 8, 4, 7, 5, 6};
   m.details = groesse >= 40;
+  m.reihenfolge = {9, 1, 2, 3, 8, 4, 7, 5, 6};
+  m.schnitt = {0.3, 0.0, 0.0, 0.3, 0.3, 0.0, 0.0, 0.3};
   const double s = groesse / 256.0;
-  m.H = 78 * s;
-  m.z0 = 3 * s;
+  m.H = 34 * s;
+  m.strich = std::max(0.8, 2.5 * s);
+  m.z0 = 2 * s;
   // Plan bounding box of the outer rim mapped onto a trapezoid: the far side is narrower.
   const double ao = m.ai + m.d, bo = m.bi + m.d;
-  const double rand = 6 * s, oben = 40 * s, unten = 250 * s;
+  const double rand = 2 * s, oben = 44 * s, unten = 214 * s, schmal = 26 * s;
   QPolygonF plan, bild;
   plan << QPointF(-ao, -bo) << QPointF(ao, -bo) << QPointF(ao, bo) << QPointF(-ao, bo);
-  const double schmal = 0.16 * groesse;
   bild << QPointF(rand + schmal, oben + m.H) << QPointF(groesse - rand - schmal, oben + m.H)
-       << QPointF(groesse - rand, unten - 0.0) << QPointF(rand, unten);
+       << QPointF(groesse - rand, unten) << QPointF(rand, unten);
   QTransform t;
   QTransform::quadToQuad(plan, bild, t);
-  // Stand heights shrink a little towards the far side: approximate with the mean height.
-  Modell modell(m, t);
-  modell.Zeichnen(p);
+  Modell(m, t).Zeichnen(p);
 }
 
 }  // namespace
@@ -602,11 +612,11 @@ QImage TBilder::Werkzeug(int i, qreal dpr) {
   switch (i) {
     case 0: ZeichneTuer(p); break;
     case 1: ZeichneDiskette(p); break;
-    case 2: ZeichnePfeil(p, PfeilNachRechts(1.0, 15.2, 8.0, 4.4, 11.0, 6.2)); break;
+    case 2: ZeichnePfeil(p, PfeilNachRechts(1.5, 14.5, 8.0, 5.0, 13.0, 6.0)); break;
     case 3: {
       p.translate(16.0, 0.0);
       p.scale(-1.0, 1.0);
-      ZeichnePfeil(p, PfeilNachRechts(1.0, 15.2, 8.0, 4.4, 11.0, 6.2));
+      ZeichnePfeil(p, PfeilNachRechts(1.5, 14.5, 8.0, 5.0, 13.0, 6.0));
       break;
     }
     default: break;

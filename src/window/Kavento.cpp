@@ -91,7 +91,12 @@ TKavento::TKavento(std::shared_ptr<TUmgebung> umgebung)
   FormCreate();
 }
 
-TKavento::~TKavento() = default;
+TKavento::~TKavento() {
+  // QWidget's destructor still hides the window, which sends its stand lists leave and focus-out
+  // events; their handlers must not run on a window whose members are already gone.
+  qApp->removeEventFilter(this);
+  for (QObject* kind : findChildren<QObject*>()) kind->disconnect(this);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Recalculation
@@ -176,14 +181,14 @@ void TKavento::Change(QObject*) {
       ZeigeUeberkapazitaet(s.StadionKapazitaet - s.AnreiseKapazitaet, spalte);
 
       if (spalte == SpalteGeplant && ZuschauerRegler->value() > 0) {
-        eingaben.Zuschauer->setText(QString::number(SchiebereglerAnteil(ZuschauerRegler->value(), s.MaxZuschauer)));
+        eingaben.Zuschauer->SetzeText(QString::number(SchiebereglerAnteil(ZuschauerRegler->value(), s.MaxZuschauer)));
       }
       const std::optional<std::int32_t> eingetragen = LiesZuschauer(eingaben.Zuschauer);
       if (!eingetragen) {
         fehler = KeineGanzzahl(eingaben.Zuschauer->text());
         break;
       }
-      if (*eingetragen > s.MaxZuschauer) eingaben.Zuschauer->setText(QString::number(s.MaxZuschauer));
+      if (*eingetragen > s.MaxZuschauer) eingaben.Zuschauer->SetzeText(QString::number(s.MaxZuschauer));
       (spalte == SpalteAktuell ? MaxZuschauerAktuell : MaxZuschauerGeplant) = s.MaxZuschauer;
       const std::optional<std::int32_t> anzahl = LiesZuschauer(eingaben.Zuschauer);
       if (!anzahl) {
@@ -287,10 +292,10 @@ QString TKavento::NurZiffern(const QString& text, TUmgebung& umgebung) {
 void TKavento::NChange(QObject* sender) {
   auto* edit = qobject_cast<TBeschrifteteEingabe*>(sender);
   if (edit == nullptr) return;
-  if (edit->text().isEmpty()) edit->setText(QStringLiteral("0"));
+  if (edit->text().isEmpty()) edit->SetzeText(QStringLiteral("0"));
   const QString vorher = edit->text();
   const int caret = edit->cursorPosition();
-  edit->setText(NurZiffern(vorher, *Umgebung));
+  edit->SetzeText(NurZiffern(vorher, *Umgebung));
   edit->setCursorPosition(edit->text() != vorher ? std::max(caret - 1, 0) : caret);
   if (edit == Spalten[SpalteGeplant].Zuschauer && ZuschauerRegler->value() == 0) ManuelleZuschauer = edit->text();
   Change(edit);
@@ -307,7 +312,7 @@ void TKavento::StufeZuschauer(TBeschrifteteEingabe* edit, std::int32_t maximum, 
     return;
   }
   const std::int64_t neu = std::min<std::int64_t>(std::max<std::int64_t>(*wert + schritt, 0), maximum);
-  edit->setText(QString::number(neu));
+  edit->SetzeText(QString::number(neu));
 }
 
 void TKavento::LabeledEdit_ZuschauerAktuellKeyDown(QObject* sender, int taste, Qt::KeyboardModifiers mods) {
@@ -332,18 +337,18 @@ void TKavento::LabeledEdit_ZuschauerGeplantKeyDown(QObject* sender, int taste, Q
 }
 
 void TKavento::LabeledEdit_ZuschauerAktuellContextPopup(QObject* sender, bool& erledigt) {
-  qobject_cast<QLineEdit*>(sender)->setText(QString::number(MaxZuschauerAktuell));
+  qobject_cast<TBeschrifteteEingabe*>(sender)->SetzeText(QString::number(MaxZuschauerAktuell));
   erledigt = true;
 }
 
 void TKavento::LabeledEdit_ZuschauerGeplantContextPopup(QObject* sender, bool& erledigt) {
-  qobject_cast<QLineEdit*>(sender)->setText(QString::number(MaxZuschauerGeplant));
+  qobject_cast<TBeschrifteteEingabe*>(sender)->SetzeText(QString::number(MaxZuschauerGeplant));
   erledigt = true;
 }
 
 void TKavento::TrackBar_ZuschauerChange() {
   const int position = ZuschauerRegler->value();
-  Spalten[SpalteGeplant].Zuschauer->setText(
+  Spalten[SpalteGeplant].Zuschauer->SetzeText(
       position == 0 ? ManuelleZuschauer : QString::number(SchiebereglerAnteil(position, MaxZuschauerGeplant)));
 }
 
@@ -412,7 +417,7 @@ void TKavento::KopiereAuswahl(const TAuswahlListe* von, TAuswahlListe* nach) { n
 
 void TKavento::KopiereHaken(const QCheckBox* von, QCheckBox* nach) { nach->setChecked(von->isChecked()); }
 
-void TKavento::KopiereText(const QLineEdit* von, QLineEdit* nach) { nach->setText(von->text()); }
+void TKavento::KopiereText(const TBeschrifteteEingabe* von, TBeschrifteteEingabe* nach) { nach->SetzeText(von->text()); }
 
 void TKavento::Uebertrage(int von, int nach) {
   const TSpalte& f = Spalten[von];
@@ -468,7 +473,9 @@ void TKavento::SetzeHaken(const QString& name, bool an) { findChild<QCheckBox*>(
 
 QString TKavento::Text(const QString& name) const { return findChild<QLineEdit*>(name)->text(); }
 
-void TKavento::SetzeText(const QString& name, const QString& text) { findChild<QLineEdit*>(name)->setText(text); }
+void TKavento::SetzeText(const QString& name, const QString& text) {
+  findChild<TBeschrifteteEingabe*>(name)->SetzeText(text);
+}
 
 int TKavento::Regler() const { return ZuschauerRegler->value(); }
 
@@ -518,8 +525,8 @@ void TKavento::LadeSprache() {
   QString titel = Q(Tabellen.String(sProduktname)) + QStringLiteral(" (") + Q(Tabellen.String(sVersion)) +
                   QLatin1Char(' ') + Q(Versionsnummer) + QStringLiteral(") - ") +
                   QString::fromStdString(sprache.Lies("Information", "Language", "Deutsch"));
-  // "[*]" would be taken for Qt's modification marker.
-  setWindowTitle(titel.replace(QStringLiteral("[*]"), QStringLiteral("[**]")));
+  // Qt takes "[*]" for its modification marker and shows "[*][*]" as a literal "[*]".
+  setWindowTitle(titel.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 
   for (int spalte = 0; spalte < 2; ++spalte) {
     TSpalte& s = Spalten[spalte];

@@ -142,7 +142,7 @@ private:
   void Uebertrage(int von, int nach);
   static void KopiereAuswahl(const TAuswahlListe* von, TAuswahlListe* nach);
   static void KopiereHaken(const QCheckBox* von, QCheckBox* nach);
-  static void KopiereText(const QLineEdit* von, QLineEdit* nach);
+  static void KopiereText(const TBeschrifteteEingabe* von, TBeschrifteteEingabe* nach);
   int StandNummer(QObject* sender) const;
   QImage VorschauBild(int n, const QColor& hintergrund) const;
 

@@ -41,7 +41,8 @@ int TUpDown::Position() {
 
 void TUpDown::SetzePosition(int position) {
   Pos = std::clamp(position, Minimum, Maximum);
-  Edit->setText(QString::number(Pos));
+  const QString text = QString::number(Pos);
+  if (Edit->text() != text) Edit->setText(text);  // the same text would move the caret
 }
 
 void TUpDown::Schritt(int richtung) {
