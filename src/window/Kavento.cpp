@@ -66,6 +66,17 @@ QString KeineGanzzahl(const QString& text) {
 // Text for buttons and group boxes, whose '&' would otherwise mark a shortcut.
 QString OhneKuerzel(const QString& text) { return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
+// The text buttons are as wide as their texts; the row closes up behind them.
+void PasseWerkzeugzeileAn(QWidget* leiste) {
+  int x = 4;
+  for (QWidget* element : leiste->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const auto* knopf = qobject_cast<QToolButton*>(element);
+    const bool mitText = knopf != nullptr && knopf->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
+    element->setGeometry(x, element->y(), mitText ? knopf->sizeHint().width() : element->width(), element->height());
+    x += element->width();
+  }
+}
+
 void RegistriereSchrift() {
   // A free font with Tahoma's metrics (Debian's fonts-wine) where Tahoma itself is missing. Its
   // bold face renders poorly at 11 pixels; Qt's synthetic bold of the regular face looks right.
@@ -132,19 +143,33 @@ QString TKavento::Zahl(std::int64_t wert) const {
 
 void TKavento::ZeigeZahl(QLabel* label, std::int64_t wert) const { label->setText(Zahl(wert)); }
 
-void TKavento::ErgaenzeWaehrung(QLabel* label) const {
-  label->setText(label->text() + QLatin1Char(' ') + Q(Tabellen.String(sWaehrung)));
+// Money figures are written complete with their currency, so every caption changes once per run.
+void TKavento::ZeigeGeld(QLabel* label, std::int64_t wert) const { label->setText(ErgaenzeWaehrung(Zahl(wert))); }
+
+QString TKavento::ErgaenzeWaehrung(const QString& text) const {
+  return text + QLatin1Char(' ') + Q(Tabellen.String(sWaehrung));
 }
 
-void TKavento::ZeigeUeberkapazitaet(std::int32_t differenz, int spalte) {
+// Returns whether the column has an over-capacity, which shows the row title.
+bool TKavento::ZeigeUeberkapazitaet(std::int32_t differenz, int spalte) {
   ZeigeZahl(Statistik.UeberkapazitaetVon[spalte], std::abs(static_cast<std::int64_t>(differenz)));
   QLabel* bei = Statistik.UeberkapazitaetBei[spalte];
   if (differenz != 0) {
-    Statistik.UeberkapazitaetBeiTitel->show();
     bei->show();
     bei->setText(Q(Tabellen.String(differenz < 0 ? sAnreise : sStadion)));
   } else {
     bei->hide();
+  }
+  return differenz != 0;
+}
+
+void TKavento::ZeigeGesamtFarbe(bool verlust) {
+  const QColor farbe = verlust ? QColor(255, 0, 0) : palette().color(QPalette::WindowText);
+  for (QLabel* label : {Statistik.Gesamt, Statistik.GesamtTitel}) {
+    if (label->palette().color(QPalette::WindowText) == farbe) continue;
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, farbe);
+    label->setPalette(p);
   }
 }
 
@@ -163,11 +188,13 @@ void TKavento::Change(QObject*) {
     const TStadion g = LeseStadion(SpalteGeplant);
     const std::array<TStatistik, 2> st{BerechneStatistik(a), BerechneStatistik(g)};
     const TUmbauKosten kosten = BerechneUmbauKosten(a, g, StarsVerwenden->isChecked());
-    Statistik.UeberkapazitaetBeiTitel->hide();
 
-    // The nine compared figures per input column, in the order of the statistics rows.
+    // The nine compared figures per input column, in the order of the statistics rows; rows 3 to
+    // 5, 7 and 8 are money.
+    constexpr std::array<bool, 9> geld{false, false, false, true, true, true, false, true, true};
     std::array<std::array<std::int64_t, 2>, 9> werte{};
     std::array<std::int32_t, 2> zuschauer{};
+    bool ueberkapazitaet = false;
     for (int spalte = 0; spalte < 2; ++spalte) {
       const TStatistik& s = st[spalte];
       TSpalte& eingaben = Spalten[spalte];
@@ -176,9 +203,9 @@ void TKavento::Change(QObject*) {
                                                s.Reputation};
       for (int i = 0; i < 7; ++i) {
         werte[i][spalte] = zahlen[i];
-        ZeigeZahl(Statistik.Wert[i][spalte], zahlen[i]);
+        geld[i] ? ZeigeGeld(Statistik.Wert[i][spalte], zahlen[i]) : ZeigeZahl(Statistik.Wert[i][spalte], zahlen[i]);
       }
-      ZeigeUeberkapazitaet(s.StadionKapazitaet - s.AnreiseKapazitaet, spalte);
+      ueberkapazitaet = ZeigeUeberkapazitaet(s.StadionKapazitaet - s.AnreiseKapazitaet, spalte) || ueberkapazitaet;
 
       if (spalte == SpalteGeplant && ZuschauerRegler->value() > 0) {
         eingaben.Zuschauer->SetzeText(QString::number(SchiebereglerAnteil(ZuschauerRegler->value(), s.MaxZuschauer)));
@@ -198,34 +225,34 @@ void TKavento::Change(QObject*) {
       zuschauer[spalte] = *anzahl;
       werte[7][spalte] = static_cast<std::int64_t>(*anzahl) * eingaben.EintrittUpDown->Position();
       werte[8][spalte] = GastronomieEinnahmen(std::min(*anzahl, s.GastronomieKapazitaet), s.GastroProGast);
-      ZeigeZahl(Statistik.Wert[7][spalte], werte[7][spalte]);
-      ZeigeZahl(Statistik.Wert[8][spalte], werte[8][spalte]);
+      ZeigeGeld(Statistik.Wert[7][spalte], werte[7][spalte]);
+      ZeigeGeld(Statistik.Wert[8][spalte], werte[8][spalte]);
     }
+    // The row title is shown exactly while a column has an over-capacity.
+    Statistik.UeberkapazitaetBeiTitel->setVisible(ueberkapazitaet);
+
     if (fehler.isEmpty()) {
       std::array<std::int64_t, 9> differenz{};
       for (int i = 0; i < 9; ++i) {
         differenz[i] = werte[i][SpalteGeplant] - werte[i][SpalteAktuell];
-        ZeigeZahl(Statistik.Wert[i][SpalteAenderung], differenz[i]);
+        if (i == 6) continue;
+        geld[i] ? ZeigeGeld(Statistik.Wert[i][SpalteAenderung], differenz[i])
+                : ZeigeZahl(Statistik.Wert[i][SpalteAenderung], differenz[i]);
       }
-      // Reputation: a gain reads "+2", no change "-".
-      QLabel* reputation = Statistik.Wert[6][SpalteAenderung];
-      if (differenz[6] == 0) reputation->setText(QStringLiteral("-"));
-      else if (differenz[6] > 0) reputation->setText(QLatin1Char('+') + reputation->text());
+      // Reputation: a gain reads "+2", a loss "-1", no change "-".
+      Statistik.Wert[6][SpalteAenderung]->setText(differenz[6] == 0  ? QStringLiteral("-")
+                                                  : differenz[6] > 0 ? QLatin1Char('+') + Zahl(differenz[6])
+                                                                     : Zahl(differenz[6]));
 
       ZeigeUmbauKosten(kosten.Euro, kosten.Stars);
 
       const std::int64_t ausgaben = differenz[3] + differenz[4] + differenz[5];
       const std::int64_t einnahmen = differenz[7] + differenz[8];
       const std::int64_t gesamt = einnahmen - ausgaben;
-      ZeigeZahl(Statistik.Ausgaben, ausgaben);
-      ZeigeZahl(Statistik.Einnahmen, einnahmen);
-      ZeigeZahl(Statistik.Gesamt, gesamt);
-      const QColor farbe = gesamt < 0 ? QColor(255, 0, 0) : palette().color(QPalette::WindowText);
-      for (QLabel* label : {Statistik.Gesamt, Statistik.GesamtTitel}) {
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, farbe);
-        label->setPalette(p);
-      }
+      ZeigeGeld(Statistik.Ausgaben, ausgaben);
+      ZeigeGeld(Statistik.Einnahmen, einnahmen);
+      ZeigeGeld(Statistik.Gesamt, gesamt);
+      ZeigeGesamtFarbe(gesamt < 0);
 
       ZeigeAmortisierung(kosten.Euro, static_cast<std::int32_t>(gesamt));
       ZeigeMindestEintritt(kosten.Euro,
@@ -233,24 +260,18 @@ void TKavento::Change(QObject*) {
                                            static_cast<std::int32_t>(werte[7][SpalteAktuell]),
                                            static_cast<std::int32_t>(werte[8][SpalteAktuell]),
                                            static_cast<std::int32_t>(ausgaben)));
-
-      for (int i : {3, 4, 5, 7, 8}) {
-        for (QLabel* label : Statistik.Wert[i]) ErgaenzeWaehrung(label);
-      }
-      for (QLabel* label : {Statistik.Ausgaben, Statistik.Einnahmen, Statistik.Gesamt}) ErgaenzeWaehrung(label);
     }
   }
   if (!fehler.isEmpty()) ZeigeFehlerBox(fehler);
 }
 
 void TKavento::ZeigeUmbauKosten(std::int32_t euro, std::int32_t stars) {
-  QLabel* label = Statistik.UmbauKosten;
-  ZeigeZahl(label, euro);
-  ErgaenzeWaehrung(label);
+  QString text = ErgaenzeWaehrung(Zahl(euro));
   if (stars > 0) {
     const QString teil = QString::number(stars) + QLatin1Char(' ') + Q(Tabellen.String(sStars));
-    label->setText(euro > 0 ? label->text() + QStringLiteral(" + ") + teil : teil);
+    text = euro > 0 ? text + QStringLiteral(" + ") + teil : teil;
   }
+  Statistik.UmbauKosten->setText(text);
 }
 
 void TKavento::ZeigeAmortisierung(std::int32_t euro, std::int32_t gesamt) {
@@ -556,6 +577,7 @@ void TKavento::LadeSprache() {
   beschrifte(findChild<QToolButton*>(QStringLiteral("ToolButton_NeuLaden")), 1);
   beschrifte(findChild<QToolButton*>(QStringLiteral("ToolButton_Speichern")), 2);
   beschrifte(StarsVerwenden, 3);
+  PasseWerkzeugzeileAn(findChild<QWidget*>(QStringLiteral("ToolBar_Buttons")));
   const std::array<const char*, 3> leiste{"Label_Zuschauer", "Label_ZuschauerWaehle", "Label_ZuschauerManuell"};
   for (int k = 4; k <= 6; ++k) {
     auto* label = findChild<QLabel*>(QString::fromLatin1(leiste[k - 4]));

@@ -131,8 +131,10 @@ private:
   TStadion LeseStadion(int spalte) const;
   QString Zahl(std::int64_t wert) const;
   void ZeigeZahl(QLabel* label, std::int64_t wert) const;
-  void ErgaenzeWaehrung(QLabel* label) const;
-  void ZeigeUeberkapazitaet(std::int32_t differenz, int spalte);
+  void ZeigeGeld(QLabel* label, std::int64_t wert) const;
+  QString ErgaenzeWaehrung(const QString& text) const;
+  bool ZeigeUeberkapazitaet(std::int32_t differenz, int spalte);
+  void ZeigeGesamtFarbe(bool verlust);
   std::optional<std::int32_t> LiesZuschauer(const TBeschrifteteEingabe* edit);
   void ZeigeUmbauKosten(std::int32_t euro, std::int32_t stars);
   void ZeigeAmortisierung(std::int32_t euro, std::int32_t gesamt);
