@@ -100,6 +100,8 @@ TKavento::TKavento(std::shared_ptr<TUmgebung> umgebung)
   setFont(schrift);
   BaueFenster();
   FormCreate();
+  for (std::size_t i = 1; i < Worte.size(); ++i) Worte[i] = Q(Tabellen.Strings[i]);
+  Waehrung = QLatin1Char(' ') + Wort(sWaehrung);
 }
 
 TKavento::~TKavento() {
@@ -129,35 +131,53 @@ TStadion TKavento::LeseStadion(int spalte) const {
   return stadion;
 }
 
-QString TKavento::Zahl(std::int64_t wert) const {
-  const QString ziffern = QString::number(wert < 0 ? -wert : wert);
-  QString text;
-  text.reserve(ziffern.size() + ziffern.size() / 3 * Trenner.size() + 1);
-  if (wert < 0) text += QLatin1Char('-');
-  for (qsizetype i = 0; i < ziffern.size(); ++i) {
-    if (i > 0 && (ziffern.size() - i) % 3 == 0) text += Trenner;
-    text += ziffern[i];
+// The figure format: digits grouped in threes by the locale's separator, "-" before negatives,
+// then the given suffix. Built in one piece: the recalculation writes some forty of them.
+QString TKavento::Zahl(std::int64_t wert, QStringView zusatz) const {
+  std::array<char16_t, 20> ziffern{};  // least significant first
+  std::uint64_t rest = wert < 0 ? 0 - static_cast<std::uint64_t>(wert) : static_cast<std::uint64_t>(wert);
+  int anzahl = 0;
+  do {
+    ziffern[anzahl++] = static_cast<char16_t>(u'0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  const qsizetype laenge = (wert < 0 ? 1 : 0) + anzahl + (anzahl - 1) / 3 * Trenner.size() + zusatz.size();
+  QString text(laenge, Qt::Uninitialized);
+  QChar* ziel = text.data();
+  if (wert < 0) *ziel++ = u'-';
+  for (int i = anzahl - 1; i >= 0; --i) {
+    *ziel++ = ziffern[i];
+    if (i > 0 && i % 3 == 0) ziel = std::copy(Trenner.cbegin(), Trenner.cend(), ziel);
   }
+  std::copy(zusatz.begin(), zusatz.end(), ziel);
   return text;
 }
 
-void TKavento::ZeigeZahl(QLabel* label, std::int64_t wert) const { label->setText(Zahl(wert)); }
+void TKavento::ZeigeZahl(QLabel* label, std::int64_t wert) { SchreibeFigur(label, wert, false); }
 
 // Money figures are written complete with their currency, so every caption changes once per run.
-void TKavento::ZeigeGeld(QLabel* label, std::int64_t wert) const { label->setText(ErgaenzeWaehrung(Zahl(wert))); }
+void TKavento::ZeigeGeld(QLabel* label, std::int64_t wert) { SchreibeFigur(label, wert, true); }
 
-QString TKavento::ErgaenzeWaehrung(const QString& text) const {
-  return text + QLatin1Char(' ') + Q(Tabellen.String(sWaehrung));
+void TKavento::SchreibeFigur(QLabel* label, std::int64_t wert, bool geld) {
+  TFigur& figur = Figuren[label];
+  // Most figures stay the same from one run to the next; the comparison with the caption keeps
+  // this right should anything else have written the label.
+  if (figur.Wert != wert || figur.Geld != geld || figur.Text.isNull() || label->text() != figur.Text) {
+    figur = TFigur{wert, geld, Zahl(wert, geld ? QStringView(Waehrung) : QStringView())};
+    label->setText(figur.Text);
+  }
 }
+
+QString TKavento::ErgaenzeWaehrung(const QString& text) const { return text + Waehrung; }
 
 // Returns whether the column has an over-capacity, which shows the row title.
 bool TKavento::ZeigeUeberkapazitaet(std::int32_t differenz, int spalte) {
   ZeigeZahl(Statistik.UeberkapazitaetVon[spalte], std::abs(static_cast<std::int64_t>(differenz)));
   QLabel* bei = Statistik.UeberkapazitaetBei[spalte];
   if (differenz != 0) {
-    bei->show();
-    bei->setText(Q(Tabellen.String(differenz < 0 ? sAnreise : sStadion)));
-  } else {
+    if (bei->isHidden()) bei->show();
+    bei->setText(Wort(differenz < 0 ? sAnreise : sStadion));
+  } else if (!bei->isHidden()) {
     bei->hide();
   }
   return differenz != 0;
@@ -229,7 +249,9 @@ void TKavento::Change(QObject*) {
       ZeigeGeld(Statistik.Wert[8][spalte], werte[8][spalte]);
     }
     // The row title is shown exactly while a column has an over-capacity.
-    Statistik.UeberkapazitaetBeiTitel->setVisible(ueberkapazitaet);
+    if (Statistik.UeberkapazitaetBeiTitel->isHidden() == ueberkapazitaet) {
+      Statistik.UeberkapazitaetBeiTitel->setVisible(ueberkapazitaet);
+    }
 
     if (fehler.isEmpty()) {
       std::array<std::int64_t, 9> differenz{};
@@ -268,7 +290,7 @@ void TKavento::Change(QObject*) {
 void TKavento::ZeigeUmbauKosten(std::int32_t euro, std::int32_t stars) {
   QString text = ErgaenzeWaehrung(Zahl(euro));
   if (stars > 0) {
-    const QString teil = QString::number(stars) + QLatin1Char(' ') + Q(Tabellen.String(sStars));
+    const QString teil = QString::number(stars) + QLatin1Char(' ') + Wort(sStars);
     text = euro > 0 ? text + QStringLiteral(" + ") + teil : teil;
   }
   Statistik.UmbauKosten->setText(text);
@@ -277,22 +299,22 @@ void TKavento::ZeigeUmbauKosten(std::int32_t euro, std::int32_t stars) {
 void TKavento::ZeigeAmortisierung(std::int32_t euro, std::int32_t gesamt) {
   QString text;
   if (euro > 0) {
-    text = gesamt > 0 ? Q(Tabellen.String(sKostendeckungNach)) + QLatin1Char(' ') +
+    text = gesamt > 0 ? Wort(sKostendeckungNach) + QLatin1Char(' ') +
                             QString::number(Kostendeckung(euro, gesamt)) + QLatin1Char(' ') +
-                            Q(Tabellen.String(sLigaheimspielen)) + QLatin1Char('.')
-                      : Q(Tabellen.String(sKeineKostendeckung)) + QLatin1Char('.');
+                            Wort(sLigaheimspielen) + QLatin1Char('.')
+                      : Wort(sKeineKostendeckung) + QLatin1Char('.');
   }
   Statistik.Amortisierung->setText(text);
 }
 
 void TKavento::ZeigeMindestEintritt(std::int32_t euro, int eintritt) {
-  QString text = Q(Tabellen.String(euro > 0 ? sKostendeckung : sMehreinnahmen));
+  QString text = Wort(euro > 0 ? sKostendeckung : sMehreinnahmen);
   if (eintritt <= 50) {
-    text += QLatin1Char(' ') + Q(Tabellen.String(sAb)) + QLatin1Char(' ') + QString::number(eintritt) +
-            QLatin1Char(' ') + Q(Tabellen.String(sWaehrung)) + QLatin1Char(' ') +
-            Q(Tabellen.String(sEintrittMoeglich)) + QLatin1Char('.');
+    text += QLatin1Char(' ') + Wort(sAb) + QLatin1Char(' ') + QString::number(eintritt) +
+            QLatin1Char(' ') + Wort(sWaehrung) + QLatin1Char(' ') +
+            Wort(sEintrittMoeglich) + QLatin1Char('.');
   } else {
-    text += QLatin1Char(' ') + Q(Tabellen.String(sNichtMoeglich)) + QLatin1Char('.');
+    text += QLatin1Char(' ') + Wort(sNichtMoeglich) + QLatin1Char('.');
   }
   Statistik.MoeglicheAmortisierung->setText(text);
 }

@@ -11,6 +11,7 @@
 // stops the cascades that setting controls from code causes. Beep, error box and thousands
 // separator come from TUmgebung so that tests can replace them.
 
+#include <QHash>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -129,9 +130,10 @@ private:
 
   // Recalculation (Kavento.cpp).
   TStadion LeseStadion(int spalte) const;
-  QString Zahl(std::int64_t wert) const;
-  void ZeigeZahl(QLabel* label, std::int64_t wert) const;
-  void ZeigeGeld(QLabel* label, std::int64_t wert) const;
+  QString Zahl(std::int64_t wert, QStringView zusatz = {}) const;
+  void ZeigeZahl(QLabel* label, std::int64_t wert);
+  void ZeigeGeld(QLabel* label, std::int64_t wert);
+  void SchreibeFigur(QLabel* label, std::int64_t wert, bool geld);
   QString ErgaenzeWaehrung(const QString& text) const;
   bool ZeigeUeberkapazitaet(std::int32_t differenz, int spalte);
   void ZeigeGesamtFarbe(bool verlust);
@@ -170,6 +172,16 @@ private:
   TTextTabellen Tabellen;
   QString Titel;
   QString Trenner;  // the locale's thousands separator, read once
+  QString Waehrung;  // " " and the currency text, after every money figure
+  std::array<QString, 15> Worte;  // the Strings table as the captions use it
+  // The figure each label got last, so that an unchanged figure is not formatted again.
+  struct TFigur {
+    std::int64_t Wert = 0;
+    bool Geld = false;
+    QString Text;
+  };
+  QHash<const QLabel*, TFigur> Figuren;
+  const QString& Wort(TStringNr nr) const { return Worte[nr]; }
   bool ErstesZeigen = true;
 
   std::array<TSpalte, 2> Spalten;
