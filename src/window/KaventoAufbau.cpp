@@ -384,7 +384,8 @@ void TKavento::SetzeZugaenglicheNamen() {
     s.Parkplatz->setAccessibleName(s.Beschriftungen[0]->text());
     s.Nahverkehr->setAccessibleName(s.Beschriftungen[1]->text());
     s.Gastronomie->setAccessibleName(s.Beschriftungen[2]->text());
-    const QString deko = s.Untergruppen[2]->title().trimmed();
+    // The caption doubles a literal '&' so that it is no shortcut; the name shows it once.
+    const QString deko = s.Untergruppen[2]->title().trimmed().replace(QStringLiteral("&&"), QStringLiteral("&"));
     for (int i = 0; i < 4; ++i) s.Dekoration[i]->setAccessibleName(deko + QLatin1Char(' ') + QString::number(i + 1));
     s.Eintritt->setAccessibleName(s.Eintritt->Beschriftung()->text());
     s.Zuschauer->setAccessibleName(s.Zuschauer->Beschriftung()->text());
