@@ -436,7 +436,7 @@ public:
   QTransform T;
 };
 
-// Measures of the preview picture, fitted so that the stands cover the areas of Part 2.1.
+// Measures of the preview picture, fitted so that each stand covers its area of the preview.
 Masse StadionMasse() {
   Masse m;
   m.ai = 16.06;
