@@ -1,5 +1,7 @@
 #include "Bilder.h"
 
+#include <QHash>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -232,9 +234,10 @@ public:
   // ------------------------------------------------------------------ drawing
   // Signed area of a polygon in the picture. A face is a narrow strip along the rim; it looks
   // towards the viewer when its orientation is that of a face known to do so.
-  static double Flaeche(const QPolygonF& q) {
+  using TViereck = std::array<QPointF, 4>;
+  static double Flaeche(const TViereck& q) {
     double a = 0;
-    for (int i = 0; i < q.size(); ++i) {
+    for (std::size_t i = 0; i < q.size(); ++i) {
       const QPointF& p1 = q[i];
       const QPointF& p2 = q[(i + 1) % q.size()];
       a += p1.x() * p2.y() - p2.x() * p1.y();
@@ -242,37 +245,41 @@ public:
     return a / 2;
   }
   enum class Seite { Sitze, Fassade, Mauer };
-  QPolygonF Streifen(Seite seite, double s, double ds) const {
-    QPolygonF q;
+  // The corners of a strip; computed without allocating, as the visibility test asks for many.
+  TViereck Ecken(Seite seite, double s, double ds) const {
     switch (seite) {
-      case Seite::Sitze: q << Bild(s, M.d) << Bild(s + ds, M.d) << Bild(s + ds, 0.0) << Bild(s, 0.0); break;
+      case Seite::Sitze: return {Bild(s, M.d), Bild(s + ds, M.d), Bild(s + ds, 0.0), Bild(s, 0.0)};
       case Seite::Fassade:
-        q << Bild(Plan(s, M.d), M.H) << Bild(Plan(s + ds, M.d), M.H) << Bild(Plan(s + ds, M.d), 0.0)
-          << Bild(Plan(s, M.d), 0.0);
-        break;
+        return {Bild(Plan(s, M.d), M.H), Bild(Plan(s + ds, M.d), M.H), Bild(Plan(s + ds, M.d), 0.0),
+                Bild(Plan(s, M.d), 0.0)};
       case Seite::Mauer:
-        q << Bild(Plan(s, 0.0), M.z0) << Bild(Plan(s + ds, 0.0), M.z0) << Bild(Plan(s + ds, 0.0), 0.0)
-          << Bild(Plan(s, 0.0), 0.0);
-        break;
+        return {Bild(Plan(s, 0.0), M.z0), Bild(Plan(s + ds, 0.0), M.z0), Bild(Plan(s + ds, 0.0), 0.0),
+                Bild(Plan(s, 0.0), 0.0)};
     }
-    return q;
+    return {};
   }
-  bool Zugewandt(Seite seite, double s) const {
-    // Reference: the north stand's seating and front wall face the pitch and so the viewer;
-    // the south stand's facade faces outwards towards the viewer.
-    const double ds = 1.0 / 64.0;
-    double ref = Flaeche(Streifen(seite, seite == Seite::Fassade ? 5.5 : 1.5, ds));
-    return Flaeche(Streifen(seite, s, ds)) * ref > 0;
+  QPolygonF Streifen(Seite seite, double s, double ds) const {
+    const TViereck e = Ecken(seite, s, ds);
+    return QPolygonF{e[0], e[1], e[2], e[3]};
+  }
+  // Reference: the north stand's seating and front wall face the pitch and so the viewer;
+  // the south stand's facade faces outwards towards the viewer.
+  double Referenz(Seite seite) const {
+    return Flaeche(Ecken(seite, seite == Seite::Fassade ? 5.5 : 1.5, 1.0 / 64.0));
+  }
+  bool Zugewandt(Seite seite, double s, double referenz) const {
+    return Flaeche(Ecken(seite, s, 1.0 / 64.0)) * referenz > 0;
   }
   // The parts of [s0, s1] where the face looks towards the viewer.
   std::vector<std::array<double, 2>> Vorderseiten(Seite seite, double s0, double s1) const {
     std::vector<std::array<double, 2>> teile;
     const int n = std::max(1, static_cast<int>(std::ceil((s1 - s0) * 96)));
+    const double referenz = Referenz(seite);
     double start = s0;
     bool offen = false;
     for (int i = 0; i < n; ++i) {
       double a = s0 + (s1 - s0) * i / n, b = s0 + (s1 - s0) * (i + 1) / n;
-      bool sicht = Zugewandt(seite, (a + b) / 2 - 1.0 / 128.0);
+      bool sicht = Zugewandt(seite, (a + b) / 2 - 1.0 / 128.0, referenz);
       if (sicht && !offen) {
         start = a;
         offen = true;
@@ -589,6 +596,14 @@ void ZeichneSymbol(QPainter& p, double groesse) {
 // ---------------------------------------------------------------------------------------------
 
 QImage TBilder::Stadion(int n, qreal dpr) {
+  // The preview asks for the same few pictures again and again, at every move of the pointer.
+  static QHash<std::pair<int, qreal>, QImage> gezeichnet;
+  QImage& fertig = gezeichnet[{n, dpr}];
+  if (fertig.isNull()) fertig = ZeichneStadion(n, dpr);
+  return fertig;
+}
+
+QImage TBilder::ZeichneStadion(int n, qreal dpr) {
   QImage bild = LeeresBild(QSizeF(StadionBreite, StadionHoehe), dpr);
   const Modell& modell = StadionModell();
   QPainter p(&bild);
@@ -634,8 +649,32 @@ QImage TBilder::ProgrammSymbolBild(int pixel) {
   return bild;
 }
 
-QIcon TBilder::ProgrammSymbol() {
-  QIcon symbol;
-  for (int pixel : {16, 32, 48, 256}) symbol.addPixmap(QPixmap::fromImage(ProgrammSymbolBild(pixel)));
-  return symbol;
-}
+namespace {
+
+// Draws the icon only when a size is asked for: most sizes are never shown, and drawing all of
+// them would lengthen the start.
+class TSymbolMaschine : public QIconEngine {
+public:
+  void paint(QPainter* maler, const QRect& rechteck, QIcon::Mode, QIcon::State) override {
+    maler->drawImage(rechteck, Bild(std::max(rechteck.width(), rechteck.height())));
+  }
+  QPixmap pixmap(const QSize& groesse, QIcon::Mode, QIcon::State) override {
+    return QPixmap::fromImage(Bild(std::max(groesse.width(), groesse.height())));
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(256, 256)};
+  }
+  QIconEngine* clone() const override { return new TSymbolMaschine(*this); }
+
+private:
+  QImage Bild(int pixel) {
+    QImage& bild = Gezeichnet[pixel];
+    if (bild.isNull()) bild = TBilder::ProgrammSymbolBild(pixel);
+    return bild;
+  }
+  QHash<int, QImage> Gezeichnet;
+};
+
+}  // namespace
+
+QIcon TBilder::ProgrammSymbol() { return QIcon(new TSymbolMaschine); }

@@ -22,4 +22,7 @@ public:
   // green pitch with a blue glazed front, with alpha.
   static QIcon ProgrammSymbol();
   static QImage ProgrammSymbolBild(int pixel);
+
+private:
+  static QImage ZeichneStadion(int n, qreal dpr);
 };
