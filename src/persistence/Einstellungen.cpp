@@ -3,8 +3,10 @@
 #include <QFile>
 #include <QSaveFile>
 #include <array>
+#include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "EinstellungsFormular.h"
 #include "IniKopie.h"
@@ -82,6 +84,23 @@ void UpgradeB(TIniKopie& ini) {
   }
 }
 
+// Load steps 4 to 7: the upgrade chosen by the file's version, then the new version.
+void Erneuere(TIniKopie& ini) {
+  std::string version = std::string(LiesText(ini.Wert("Information", "Version"), Versionsnummer));
+  bool erneuert = false;
+  if (version == "6" || version == "6.1" || version == "6.2" || version == "7") {
+    UpgradeA(ini);
+    version = "8";
+    erneuert = true;
+  }
+  if (version == "8" || version == "8.1" || version == "8.4" || version == "8.5") {
+    UpgradeB(ini);
+    erneuert = true;
+  }
+  if (erneuert) ini.Setzen("Information", "Version", Versionsnummer);
+}
+
+// Load steps 8 and 9.
 void SetzeSteuerelemente(const TIniKopie& ini, TEinstellungsFormular& formular) {
   for (const TSpaltenSektion& s : SpaltenSektionen) {
     for (const TSchluessel& k : SpaltenSchluessel()) {
@@ -192,22 +211,19 @@ void TEinstellungen::Laden(TEinstellungsFormular& formular, const QString& pfad,
         fehler = Meldung("Die Einstellungsdatei „%1“ kann nicht gelesen werden: %2", pfad, datei.errorString());
       } else {
         TIniKopie ini = TIniKopie::Lesen(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-        std::string version = std::string(LiesText(ini.Wert("Information", "Version"), Versionsnummer));
-        bool erneuert = false;
-        if (version == "6" || version == "6.1" || version == "6.2" || version == "7") {
-          UpgradeA(ini);
-          version = "8";
-          erneuert = true;
+        // Steps 4 to 9; the write-back and the recalculation follow however they end.
+        try {
+          Erneuere(ini);
+          SetzeSteuerelemente(ini, formular);
+        } catch (const std::exception& e) {
+          fehler = Meldung("Die Einstellungsdatei „%1“ kann nicht geladen werden: %2", pfad, QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+          fehler = Meldung("Die Einstellungsdatei „%1“ kann nicht geladen werden: %2", pfad, QStringLiteral("unbekannter Fehler"));
         }
-        if (version == "8" || version == "8.1" || version == "8.4" || version == "8.5") {
-          UpgradeB(ini);
-          erneuert = true;
-        }
-        if (erneuert) ini.Setzen("Information", "Version", Versionsnummer);
-        SetzeSteuerelemente(ini, formular);
         const std::string neu = ini.Schreiben();
         if (const auto grund = SchreibeDatei(pfad, QByteArray(neu.data(), static_cast<qsizetype>(neu.size())), schreiber)) {
-          fehler = Meldung("Die Einstellungsdatei „%1“ kann nicht erstellt werden: %2", pfad, *grund);
+          if (!fehler.isEmpty()) fehler += QLatin1Char('\n');
+          fehler += Meldung("Die Einstellungsdatei „%1“ kann nicht erstellt werden: %2", pfad, *grund);
         }
       }
     }
