@@ -1,4 +1,4 @@
-// Part 2.6 on the real window: the two copy buttons, clicked with the mouse, copy the 19 inputs of
+// On the real window: the two copy buttons, clicked with the mouse, copy the 19 inputs of
 // one column into the other and recalculate.
 #include <QApplication>
 #include <QCursor>
@@ -11,7 +11,7 @@
 
 namespace {
 
-// The inputs of one column as the settings file holds them (Part 3.1).
+// The inputs of one column as the settings file holds them.
 struct TSpaltenWerte {
   int Parkplatz = 0;
   int Nahverkehr = 0;
@@ -90,7 +90,7 @@ std::vector<TPaar> Paare() {
   return p;
 }
 
-// The nine compared figures (Part 2.2) and which of them carry the money suffix.
+// The nine compared figures and which of them carry the money suffix.
 const std::array<const char*, 9> Vergleich = {"StadionKapazitaet", "AnreiseKapazitaet", "GastronomieKapazitaet",
                                                "UnterhaltStadion",  "UnterhaltAnreise",  "UnterhaltGastronomie",
                                                "Reputation",        "TicketEinnahmen",   "GastronomieEinnahmen"};

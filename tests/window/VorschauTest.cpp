@@ -1,4 +1,4 @@
-// Part 2.4 on the real window: the stand preview driven by focus, pointer, keyboard, wheel and
+// On the real window: the stand preview driven by focus, pointer, keyboard, wheel and
 // the open item list, and the repaint on key release.
 #include <QAbstractItemView>
 #include <QApplication>
@@ -15,7 +15,7 @@
 
 namespace {
 
-// Entries 0 to 9 of the Stadium table (Part 4.1), the names the preview writes.
+// Entries 0 to 9 of the Stadium table, the names the preview writes.
 const std::array<QString, 10> StandNamen = {
     QString(),
     QStringLiteral("Nord-West-Kurve"),
