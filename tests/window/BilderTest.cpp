@@ -18,7 +18,7 @@ struct Bereich {
   int x0, x1, y0, y1;
 };
 
-// Part 2.1, Pictures: approximate areas of the highlighted stands at 150 × 90.
+// Approximate areas of the highlighted stands at 150 × 90.
 const Bereich Tabelle[10] = {
     {0, 0, 0, 0},       {60, 106, 0, 31},  {87, 137, 4, 47},  {119, 149, 20, 61}, {89, 137, 46, 84},
     {43, 90, 67, 89},   {11, 50, 52, 84},  {0, 30, 28, 69},   {12, 79, 4, 55},    {38, 112, 34, 71},
