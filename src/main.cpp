@@ -5,6 +5,8 @@
 
 int main(int argc, char** argv) {
   QApplication anwendung(argc, argv);
+  // Wayland desktops find the menu entry, and with it the icon, only by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kavento.Kavento"));
   TKavento kavento;
   kavento.show();
   return anwendung.exec();
