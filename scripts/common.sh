@@ -3,8 +3,11 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${KAVENTO_BUILD_DIR:-$ROOT/build}
 
-PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+PACKAGES=(cmake make g++ pkg-config gzip qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-wine xvfb xauth)
+# What the test command needs beyond the build: clang for the fuzzers, the desktop-file and
+# package checkers.
+TEST_PACKAGES=(clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file lintian)
 
 install_missing() {
   local missing=() p
