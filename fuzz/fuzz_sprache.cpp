@@ -3,6 +3,9 @@
 // first occurrence counts, names without regard to case, blanks and one pair of quotes dropped, at
 // most 2047 characters, never a cut character.
 
+#include <QByteArrayView>
+#include <QString>
+#include <QStringDecoder>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -11,10 +14,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-
-#include <QByteArrayView>
-#include <QString>
-#include <QStringDecoder>
 
 #include "Pruefen.h"
 #include "SprachDatei.h"
@@ -131,6 +130,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
       PruefeSchluessel(datei, erwartet, sektion, std::to_string(schluessel));
     }
     PruefeSchluessel(datei, erwartet, sektion, "Language");
+  }
+  // And a few names only the input knows, NUL bytes and all.
+  int anzahl = 0;
+  for (auto it = erwartet.begin(); it != erwartet.end() && anzahl < 8; ++it, ++anzahl) {
+    PruefeSchluessel(datei, erwartet, it->first.first, it->first.second);
   }
   return 0;
 }
