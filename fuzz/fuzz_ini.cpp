@@ -28,15 +28,20 @@ bool NurCrLf(std::string_view text) {
   return true;
 }
 
+std::string_view Gestutzt(std::string_view text) {
+  while (!text.empty() && static_cast<unsigned char>(text.front()) <= 0x20) text.remove_prefix(1);
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= 0x20) text.remove_suffix(1);
+  return text;
+}
+
 // A name or value that the file can hold as it is: one line, no blanks or control bytes at the
 // ends; a key also without '=' and not taken for a comment or a section header.
 std::string Haltbar(std::string_view roh, bool schluessel) {
-  std::string text;
-  for (const char c : roh) text.push_back(c == '\r' || c == '\n' || (schluessel && c == '=') ? '_' : c);
-  while (!text.empty() && static_cast<unsigned char>(text.back()) <= 0x20) text.pop_back();
-  std::size_t anfang = 0;
-  while (anfang < text.size() && static_cast<unsigned char>(text[anfang]) <= 0x20) ++anfang;
-  text.erase(0, anfang);
+  std::string text(roh);
+  for (char& c : text) {
+    if (c == '\r' || c == '\n' || (schluessel && c == '=')) c = '_';
+  }
+  text = std::string(Gestutzt(text));
   if (schluessel && (text.empty() || text.front() == ';' || text.front() == '[')) text.insert(0, "k");
   return text;
 }
@@ -45,12 +50,6 @@ std::string Gross(std::string_view text) {
   std::string ergebnis;
   for (const char c : text) ergebnis.push_back(static_cast<char>(Win1252Gross(static_cast<unsigned char>(c))));
   return ergebnis;
-}
-
-std::string_view Gestutzt(std::string_view text) {
-  while (!text.empty() && static_cast<unsigned char>(text.front()) <= 0x20) text.remove_prefix(1);
-  while (!text.empty() && static_cast<unsigned char>(text.back()) <= 0x20) text.remove_suffix(1);
-  return text;
 }
 
 // The value by the file's rules, read line by line from the raw bytes.
