@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers shared by the persistence tests: byte strings with embedded NUL and a readable
+// Small helpers shared by the i18n and persistence tests: byte strings with embedded NUL and a readable
 // form of arbitrary bytes for failure messages.
 
 #include <cstddef>
