@@ -1,7 +1,8 @@
-// lang.txt on arbitrary bytes: the decoding gives valid UTF-8 (and Windows-1252 survives the round
-// trip), and every key the window reads gives what a plain one-pass reading of the rules gives:
-// first occurrence counts, names without regard to case, blanks and one pair of quotes dropped, at
-// most 2047 characters, never a cut character.
+// lang.txt on arbitrary bytes: the decoding gives valid UTF-8 (Windows-1252 and well-formed UTF-16
+// survive the round trip), and every key the window reads gives what a plain one-pass reading of
+// the rules gives: a header runs to the first ']', only the first section of a name is read, first
+// occurrence of a key counts, names without regard to case, blanks and one pair of quotes dropped,
+// at most 2047 characters, never a cut character.
 
 #include <QByteArrayView>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,9 +44,9 @@ std::string Klein(std::string_view text) {
 }
 
 std::string_view OhneBlanks(std::string_view text) {
-  const std::size_t anfang = text.find_first_not_of(" \t");
+  const std::size_t anfang = text.find_first_not_of(" \t\v");
   if (anfang == std::string_view::npos) return {};
-  return text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
+  return text.substr(anfang, text.find_last_not_of(" \t\v") - anfang + 1);
 }
 
 bool IstFolgebyte(char c) { return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u; }
@@ -53,6 +55,31 @@ std::size_t Zeichen(std::string_view utf8) {
   std::size_t anzahl = 0;
   for (const char c : utf8) anzahl += IstFolgebyte(c) ? 0 : 1;
   return anzahl;
+}
+
+// UTF-16 little endian without unpaired surrogates and of even length.
+bool IstWohlgeformtesUtf16(std::string_view bytes) {
+  if (bytes.size() % 2 != 0) return false;
+  bool hochOffen = false;
+  for (std::size_t i = 0; i < bytes.size(); i += 2) {
+    const unsigned oben = static_cast<unsigned char>(bytes[i + 1]);
+    const bool hoch = oben >= 0xD8 && oben <= 0xDB;
+    const bool tief = oben >= 0xDC && oben <= 0xDF;
+    if (tief != hochOffen) return false;
+    hochOffen = hoch;
+  }
+  return !hochOffen;
+}
+
+// The UTF-8 text back as UTF-16 little endian, by Qt.
+std::string NachUtf16Le(std::string_view utf8) {
+  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  std::string bytes;
+  for (const QChar c : text) {
+    bytes.push_back(static_cast<char>(c.unicode() & 0xFF));
+    bytes.push_back(static_cast<char>(c.unicode() >> 8));
+  }
+  return bytes;
 }
 
 // Qt's decoder as a second opinion.
@@ -79,17 +106,20 @@ std::string Wertregel(std::string_view roh) {
 // (SECTION, KEY) -> value, first occurrence kept.
 std::map<std::pair<std::string, std::string>, std::string> Erwartet(std::string_view text) {
   std::map<std::pair<std::string, std::string>, std::string> werte;
-  std::optional<std::string> sektion;
+  std::set<std::string> gesehen;       // every section name so far
+  std::optional<std::string> sektion;  // the section being read, if any
   std::size_t pos = 0;
   while (pos < text.size()) {
     const std::size_t ende = std::min(text.find_first_of("\r\n", pos), text.size());
     std::string_view zeile = text.substr(pos, ende - pos);
     pos = ende + 1;
-    zeile.remove_prefix(std::min(zeile.find_first_not_of(" \t"), zeile.size()));
+    zeile.remove_prefix(std::min(zeile.find_first_not_of(" \t\v"), zeile.size()));
     if (zeile.empty() || zeile.front() == ';') continue;
-    const std::size_t zu = zeile.rfind(']');
-    if (zeile.front() == '[' && zu != std::string_view::npos) {
-      sektion = Gross(OhneBlanks(zeile.substr(1, zu - 1)));
+    if (zeile.front() == '[') {
+      const std::size_t zu = std::min(zeile.find(']'), zeile.size());
+      std::string name = Gross(OhneBlanks(zeile.substr(1, zu - 1)));
+      if (gesehen.insert(name).second) sektion = std::move(name);
+      else sektion.reset();
       continue;
     }
     const std::size_t gleich = zeile.find('=');
@@ -121,7 +151,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const std::string_view bytes(reinterpret_cast<const char*>(daten), groesse);
   const std::string text = TextdateiNachUtf8(bytes);
   Pruefe(IstUtf8(text), "decoded text is not UTF-8");
-  if (!bytes.starts_with("\xEF\xBB\xBF")) Pruefe(Utf8NachWin1252(text) == bytes, "Windows-1252 round trip");
+  if (bytes.starts_with("\xEF\xBB\xBF")) {
+    // UTF-8 whatever the rest; checked above.
+  } else if (bytes.starts_with("\xFF\xFE")) {
+    const std::string_view einheiten = bytes.substr(2);
+    if (IstWohlgeformtesUtf16(einheiten)) Pruefe(NachUtf16Le(text) == einheiten, "UTF-16 round trip");
+  } else {
+    Pruefe(Utf8NachWin1252(text) == bytes, "Windows-1252 round trip");
+  }
 
   const TSprachDatei datei = TSprachDatei::Lesen(text);
   const auto erwartet = Erwartet(text);

@@ -1,7 +1,7 @@
 // The reading rules of lang.txt, applied to already decoded UTF-8 text.
 //
-// One pass over the text; each byte is looked at a constant number of times, and only the first
-// occurrence of each (section, key) pair is stored, so reading is linear in the input size
+// One pass over the text; each byte is looked at a constant number of times, and only the section
+// names and the first occurrence of each (section, key) pair are stored, so reading is linear in the input size
 // (amortised) and a lookup is two hash probes. No C-string functions are used: NUL bytes are
 // ordinary bytes.
 //
@@ -24,7 +24,8 @@ namespace {
 
 constexpr std::size_t MaxZeichen = 2047;  // characters (code points) kept of a value
 
-bool IstLeer(char c) { return c == ' ' || c == '\t'; }
+// Blanks around names and values: space, tab and vertical tab.
+bool IstLeer(char c) { return c == ' ' || c == '\t' || c == '\v'; }
 
 std::string_view OhneLeerVorne(std::string_view s) {
   std::size_t i = 0;
@@ -219,10 +220,10 @@ struct TSprachDatei::TDaten {
 TSprachDatei TSprachDatei::Lesen(std::string_view text) {
   auto daten = std::make_shared<TDaten>();
   std::string& ablage = daten->Text;
-  bool inSektion = false;                  // a section header has been seen
-  std::string sektion;                     // upper-cased name of the current section
-  std::size_t sektionsOrt = TIndex::Keins; // its record, once it has a stored key
-  std::string schluessel;                  // reused buffer for the upper-cased key
+  // The record of the section being read; Keins before the first section header and in a
+  // section whose name came earlier, since only the first section of a name is read.
+  std::size_t sektionsOrt = TIndex::Keins;
+  std::string name;  // reused buffer for upper-cased section and key names
 
   std::size_t pos = 0;
   while (pos < text.size()) {
@@ -235,41 +236,33 @@ TSprachDatei TSprachDatei::Lesen(std::string_view text) {
     if (zeile.empty() || zeile.front() == ';') continue;  // blank line or comment
 
     if (zeile.front() == '[') {
-      const std::size_t zu = zeile.rfind(']');
-      if (zu != std::string_view::npos) {
-        Gross(sektion, OhneLeer(zeile.substr(1, zu - 1)));
-        inSektion = true;
-        sektionsOrt = TIndex::Keins;
-        continue;
+      // The name runs to the first ']' or, without one, to the end of the line; the rest is ignored.
+      const std::string_view innen = zeile.substr(1);
+      Gross(name, OhneLeer(innen.substr(0, innen.find(']'))));
+      // Every name is stored, keys or not, so that a later section of the same name is skipped.
+      const auto [ort, neu] = daten->Sektionen.FindeOderTrageEin(SektionsHash(name), ablage.size(),
+                                                                 daten->SektionGleich(name), daten->SektionHashVon());
+      if (neu) {
+        SchreibeZahl(ablage, name.size());
+        ablage += name;
       }
-      // "[" without "]" is no section header; it is read as an ordinary line below.
+      sektionsOrt = neu ? ort : TIndex::Keins;
+      continue;
     }
 
-    if (!inSektion) continue;  // lines before the first section are ignored
+    if (sektionsOrt == TIndex::Keins) continue;
     const std::size_t gleich = zeile.find('=');
     if (gleich == std::string_view::npos) continue;  // lines without '=' are ignored
 
-    if (sektionsOrt == TIndex::Keins) {
-      // Stored only now, so that sections without keys cost nothing; a repeated section name
-      // finds its earlier record, so the first occurrence in file order wins across both.
-      const auto [ort, neu] = daten->Sektionen.FindeOderTrageEin(
-          SektionsHash(sektion), ablage.size(), daten->SektionGleich(sektion), daten->SektionHashVon());
-      if (neu) {
-        SchreibeZahl(ablage, sektion.size());
-        ablage += sektion;
-      }
-      sektionsOrt = ort;
-    }
-
-    Gross(schluessel, OhneLeer(zeile.substr(0, gleich)));
+    Gross(name, OhneLeer(zeile.substr(0, gleich)));
     const auto [ort, neu] =
-        daten->Eintraege.FindeOderTrageEin(EintragsHash(sektionsOrt, schluessel), ablage.size(),
-                                           daten->EintragGleich(sektionsOrt, schluessel), daten->EintragHashVon());
+        daten->Eintraege.FindeOderTrageEin(EintragsHash(sektionsOrt, name), ablage.size(),
+                                           daten->EintragGleich(sektionsOrt, name), daten->EintragHashVon());
     if (!neu) continue;  // of a repeated key the first occurrence counts
     const std::string_view wert = Bereinigt(zeile.substr(gleich + 1));
     SchreibeZahl(ablage, sektionsOrt);
-    SchreibeZahl(ablage, schluessel.size());
-    ablage += schluessel;
+    SchreibeZahl(ablage, name.size());
+    ablage += name;
     SchreibeZahl(ablage, wert.size());
     ablage += wert;
   }

@@ -130,11 +130,38 @@ std::string Utf8NachWin1252(std::string_view utf8) {
 
 unsigned char Win1252Gross(unsigned char byte) { return GrossTabelle[byte]; }
 
-std::string TextdateiNachUtf8(std::string_view bytes) {
-  constexpr std::string_view Bom = "\xEF\xBB\xBF";
-  if (!bytes.starts_with(Bom)) return Win1252NachUtf8(bytes);
+namespace {
 
-  const std::string_view rest = bytes.substr(Bom.size());
+bool IstHochSurrogat(char16_t einheit) { return einheit >= 0xD800 && einheit <= 0xDBFF; }
+bool IstTiefSurrogat(char16_t einheit) { return einheit >= 0xDC00 && einheit <= 0xDFFF; }
+
+// UTF-16 little endian to UTF-8. An unpaired surrogate and a lone last byte each become one
+// replacement character; NUL stays an ordinary character.
+std::string Utf16LeNachUtf8(std::string_view bytes) {
+  const std::size_t einheiten = bytes.size() / 2;
+  const auto einheit = [bytes](std::size_t i) {
+    return static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                 (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+  };
+  std::string ergebnis;
+  ergebnis.reserve(einheiten);  // exact for ASCII text; other text grows it
+  for (std::size_t i = 0; i < einheiten; ++i) {
+    const char16_t u = einheit(i);
+    if (IstHochSurrogat(u) && i + 1 < einheiten && IstTiefSurrogat(einheit(i + 1))) {
+      HaengeUtf8An(ergebnis, 0x10000 + ((char32_t{u} - 0xD800) << 10) + (char32_t{einheit(i + 1)} - 0xDC00));
+      ++i;
+    } else if (IstHochSurrogat(u) || IstTiefSurrogat(u)) {
+      HaengeUtf8An(ergebnis, Ersatzzeichen);
+    } else {
+      HaengeUtf8An(ergebnis, u);
+    }
+  }
+  if (bytes.size() % 2 != 0) HaengeUtf8An(ergebnis, Ersatzzeichen);
+  return ergebnis;
+}
+
+// UTF-8 as it is, every invalid sequence replaced by one replacement character.
+std::string Utf8Bereinigt(std::string_view rest) {
   std::string ergebnis;
   ergebnis.reserve(rest.size());
   std::size_t pos = 0;
@@ -148,4 +175,14 @@ std::string TextdateiNachUtf8(std::string_view bytes) {
     pos += d.Laenge;
   }
   return ergebnis;
+}
+
+}  // namespace
+
+std::string TextdateiNachUtf8(std::string_view bytes) {
+  constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+  constexpr std::string_view Utf16LeBom = "\xFF\xFE";
+  if (bytes.starts_with(Utf8Bom)) return Utf8Bereinigt(bytes.substr(Utf8Bom.size()));
+  if (bytes.starts_with(Utf16LeBom)) return Utf16LeNachUtf8(bytes.substr(Utf16LeBom.size()));
+  return Win1252NachUtf8(bytes);
 }

@@ -14,6 +14,7 @@ std::string Utf8NachWin1252(std::string_view utf8);
 // (a-z, à-þ except ÷, š, œ, ž, ÿ).
 unsigned char Win1252Gross(unsigned char byte);
 
-// Decodes a text file for reading: UTF-8 when it starts with the UTF-8 byte-order mark (which is
-// dropped), otherwise Windows-1252.
+// Decodes a text file for reading: UTF-8 when it starts with the UTF-8 byte-order mark, UTF-16
+// little endian when it starts with FF FE (the mark is dropped in both cases), otherwise
+// Windows-1252. Malformed UTF-8 or UTF-16 becomes U+FFFD, one per bad sequence.
 std::string TextdateiNachUtf8(std::string_view bytes);

@@ -118,8 +118,20 @@ std::vector<TFall> Faelle() {
        "[Groups]\n1=\n2=   \n3=\t\n",
        {{"Groups", "1", ""}, {"Groups", "2", ""}, {"Groups", "3", ""}, {"Groups", "4", std::nullopt}}},
       {"ErstesVorkommenZaehlt",
-       "[Strings]\n1=erst\n1=zweit\nSTRINGS=x\n[Stadium]\n1=a\n[strings]\n1=dritt\n2=b\n2=c\n[Stadium]\n1=spaet\n",
+       "[Strings]\n1=erst\n1=zweit\nSTRINGS=x\n2=b\n2=c\n[Stadium]\n1=a\n[strings]\n1=dritt\n3=d\n[Stadium]\n1=spaet\n",
        {{"Strings", "1", "erst"}, {"Strings", "2", "b"}, {"Stadium", "1", "a"}, {"Strings", "3", std::nullopt}}},
+      // Only the first section of a name is read, even when it has no keys; a later one is skipped
+      // up to the next new section.
+      {"NurDieErsteSektionEinesNamens",
+       "[Strings]\n1=erst\n[Stadium]\n1=a\n[strings]\n1=zweit\n2=nur spaeter\n[Groups]\n[Labels]\n1=x\n"
+       "[GROUPS]\n1=nur in der zweiten\n[ Stadium ]x\n2=b\n[Settings]\n1=danach\n[Settings]\n",
+       {{"Strings", "1", "erst"},
+        {"Strings", "2", std::nullopt},
+        {"Stadium", "1", "a"},
+        {"Stadium", "2", std::nullopt},
+        {"Groups", "1", std::nullopt},
+        {"Labels", "1", "x"},
+        {"Settings", "1", "danach"}}},
       {"ErstesVorkommenAuchWennLeer",
        "[Strings]\n1=\n1=spaeter\n",
        {{"Strings", "1", ""}}},
@@ -133,19 +145,43 @@ std::vector<TFall> Faelle() {
         {"Strings", "4", "z ; kein Kommentar"},
         {"Strings", "5", ";auch kein Kommentar"}}},
       {"ZeilenAusserhalbUndOhneGleich",
-       "1=vor jeder Sektion\nLanguage=x\n[Strings]\nohne Gleichheitszeichen\n2=y\n[Offen\n3=z\n",
+       "1=vor jeder Sektion\nLanguage=x\n[Strings]\nohne Gleichheitszeichen\n2=y\n",
        {{"Strings", "1", std::nullopt},
         {"", "1", std::nullopt},
         {"", "Language", std::nullopt},
         {"Information", "Language", std::nullopt},
         {"Strings", "ohne Gleichheitszeichen", std::nullopt},
-        {"Strings", "2", "y"},
-        {"Offen", "3", std::nullopt},
-        {"Strings", "3", "z"},  // "[Offen" is no header: the section stays Strings
-        {"Strings", "[Offen", std::nullopt}}},
+        {"Strings", "2", "y"}}},
       {"SektionskopfMitRest",
        "[Strings] ; Kommentar nach dem Kopf\n1=a\n[]\n1=leer\n[Stadium]x]\n1=b\n",
-       {{"Strings", "1", "a"}, {"", "1", "leer"}, {"Stadium]x", "1", "b"}, {"Stadium", "1", std::nullopt}}},
+       {{"Strings", "1", "a"}, {"", "1", "leer"}, {"Stadium", "1", "b"}, {"Stadium]x", "1", std::nullopt}}},
+      // The name runs from the '[' to the first ']', or to the end of the line when there is none.
+      {"SektionskopfBisZurErstenKlammer",
+       "[Strings]x]y\n1=a\n[Stadium\n1=b\n  [ Groups ] ]\n1=c\n\t[Bank]]\n1=d\n[Deco;]=x\n1=e\n"
+       "[Labels\n2=f\n[3=g\n[\n4=h\n",
+       {{"Strings", "1", "a"},
+        {"Strings]x", "1", std::nullopt},
+        {"Stadium", "1", "b"},
+        {"Groups", "1", "c"},
+        {"Bank", "1", "d"},
+        {"Deco;", "1", "e"},
+        {"Deco;", "", std::nullopt},
+        {"Labels", "2", "f"},
+        {"Labels", "[3", std::nullopt},  // a line beginning with '[' is always a header
+        {"Labels", "3", std::nullopt},
+        {"3=g", "4", std::nullopt},
+        {"", "4", "h"}}},
+      // Vertical tab (0B) counts as a blank like space and tab; other control characters do not.
+      {"VertikalerTabulatorIstLeerzeichen",
+       "\v[\vStrings\v]\n\v1\v=\vWert\v \t\n2=\"\vinnen\v\"\n3=\v\n\v;4=Kommentar\n5=a\vb\n6=\x0C" "x\x0C\n",
+       {{"Strings", "1", "Wert"},
+        {"Strings", "2", "\vinnen\v"},
+        {"Strings", "3", ""},
+        {"Strings", "4", std::nullopt},
+        {"Strings", "\v;4", std::nullopt},
+        {"Strings", "5", "a\vb"},
+        {"Strings", "6", "\x0C" "x\x0C"},
+        {"\vStrings\v", "1", std::nullopt}}},
       {"FehlendIstFehlend",
        "[Bank]\n0=null\n10=zehn\n11=elf\n01=eins mit Null\n",
        {{"Bank", "0", "null"},
@@ -287,11 +323,12 @@ TEST(SprachDateiGross, VieleSektionen) {
     text += "[s" + std::to_string(n) + "]\n";
     if (n % 2 == 0) text += "k=w" + std::to_string(n) + "\n";
   }
-  text += "[S2]\nk=spaet\n[S1]\nk=erst jetzt\n";
+  text += "[S2]\nk=spaet\n[S1]\nk=nie\n[neu]\nk=am Ende\n";
   const TSprachDatei datei = TSprachDatei::Lesen(text);
   EXPECT_EQ(datei.Wert("S2", "K"), "w2");
-  EXPECT_EQ(datei.Wert("s1", "k"), "erst jetzt");
+  EXPECT_EQ(datei.Wert("s1", "k"), std::nullopt);  // the first [s1] has no keys, and only it is read
   EXPECT_EQ(datei.Wert("s3", "k"), std::nullopt);
+  EXPECT_EQ(datei.Wert("Neu", "k"), "am Ende");
   const std::size_t m = n - n % 2;
   EXPECT_EQ(datei.Wert("s" + std::to_string(m), "k"), "w" + std::to_string(m));
 }

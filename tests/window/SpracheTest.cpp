@@ -105,6 +105,16 @@ void PrintTo(const TFall& fall, std::ostream* os) { *os << fall.Name; }
 
 QByteArray Mal(int n, const char* teil) { return QByteArray(teil).repeated(n); }
 
+// The text as a "Unicode" file of a Windows editor: FF FE, then UTF-16 little-endian code units.
+QByteArray Utf16Le(const QString& text) {
+  QByteArray bytes("\xFF\xFE");
+  for (const QChar c : text) {
+    bytes += static_cast<char>(c.unicode() & 0xFF);
+    bytes += static_cast<char>(c.unicode() >> 8);
+  }
+  return bytes;
+}
+
 TFall AlleStatistikTitel() {
   TFall fall{"StatistikSchluessel1Bis18", "[Statistics]\r\n", {{QStringLiteral("Titel"), MitSprache}}};
   for (int k = 1; k <= 18; ++k) {
@@ -220,6 +230,21 @@ std::vector<TFall> Faelle() {
       {"Utf8MitBom",
        "\xEF\xBB\xBF[Strings]\n13=Kaventü\n[Information]\nLanguage=Ελληνικά\n",
        {{titel, QStringLiteral("Kaventü (Version 9) - Ελληνικά")}, {QStringLiteral("Anwendung"), QStringLiteral("Kaventü")}}},
+      {"Utf16MitBom",
+       Utf16Le(QStringLiteral("[Strings]\r\n13=Kaventü\r\n[Information]\r\nLanguage=Ελληνικά 😀\r\n[Labels]\r\n1=Straße:\r\n")),
+       {{titel, QStringLiteral("Kaventü (Version 9) - Ελληνικά 😀")},
+        {QStringLiteral("Anwendung"), QStringLiteral("Kaventü")},
+        {QStringLiteral("Label_Parkplatz<col>"), QStringLiteral("Straße:")},
+        {QStringLiteral("ComboBox_Parkplatz<col>~"), QStringLiteral("Straße:")}}},
+      // A header without ']' still opens its section, one with text after ']' too; a section
+      // whose name came before is not read; vertical tabs are blanks.
+      {"SektionskoepfeUndBlanks",
+       "[Information\r\nLanguage=ohne Klammer\r\n[Labels]x]\r\n1=Erster\r\n[Settings]\r\n\v1\v=\vReload\v\r\n"
+       "[labels]\r\n2=nie\r\n",
+       {{titel, QStringLiteral("Kavento (Version 9) - ohne Klammer")},
+        {QStringLiteral("Label_Parkplatz<col>"), QStringLiteral("Erster")},
+        {QStringLiteral("ComboBox_Parkplatz<col>~"), QStringLiteral("Erster")},
+        {QStringLiteral("ToolButton_NeuLaden"), QStringLiteral("Reload")}}},
       // Without the byte-order mark the same bytes are Windows-1252.
       {"Utf8OhneBomIstWindows1252", "[Information]\nLanguage=T\xC3\xBCrk\n", {{titel, QStringLiteral("Kavento (Version 9) - TÃ¼rk")}}},
       {"Tribuenennamen",
