@@ -151,12 +151,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const std::string_view bytes(reinterpret_cast<const char*>(daten), groesse);
   const std::string text = TextdateiNachUtf8(bytes);
   Pruefe(IstUtf8(text), "decoded text is not UTF-8");
-  if (bytes.starts_with("\xEF\xBB\xBF")) {
-    // UTF-8 whatever the rest; checked above.
-  } else if (bytes.starts_with("\xFF\xFE")) {
+  if (bytes.starts_with("\xFF\xFE")) {
     const std::string_view einheiten = bytes.substr(2);
     if (IstWohlgeformtesUtf16(einheiten)) Pruefe(NachUtf16Le(text) == einheiten, "UTF-16 round trip");
-  } else {
+  } else if (!bytes.starts_with("\xEF\xBB\xBF")) {
     Pruefe(Utf8NachWin1252(text) == bytes, "Windows-1252 round trip");
   }
 

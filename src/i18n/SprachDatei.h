@@ -24,9 +24,9 @@ public:
   std::string Lies(std::string_view sektion, std::string_view schluessel, std::string_view vorgabe) const;
 
 private:
-  // Every section name and the first occurrence of each (section, key) pair are kept, already trimmed, unquoted and
-  // truncated, in flat hash tables (defined in SprachDatei.cpp). Shared and immutable, so copies
-  // are cheap; empty for a default-constructed object.
+  // Every section name and the first occurrence of each (section, key) pair are kept, already
+  // trimmed, unquoted and truncated, in flat hash tables (defined in SprachDatei.cpp). Shared and
+  // immutable, so copies are cheap; empty for a default-constructed object.
   struct TDaten;
   std::shared_ptr<const TDaten> Daten;
 };
