@@ -1,10 +1,19 @@
 #include "AuswahlListe.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QEvent>
 #include <QWheelEvent>
 
+#include "ZugaenglicheListe.h"
+
 TAuswahlListe::TAuswahlListe(QWidget* parent) : QComboBox(parent) {
+  // Before the first list is asked for its interface, so that screen readers hear its name.
+  static const bool zugaenglich = [] {
+    QAccessible::installFactory(&TZugaenglicheListe::Fabrik);
+    return true;
+  }();
+  (void)zugaenglich;
   setEditable(false);
   // Qt's default lets a wheel turn over an unfocused list change it by accident.
   setFocusPolicy(Qt::StrongFocus);

@@ -1,7 +1,8 @@
 #pragma once
 // A drop-down list that allows only a choice among its items. It reports the pointer entering and
 // leaving and the focus coming and going, knows whether its item list is dropped open, and turns
-// with the mouse wheel only while it has the focus.
+// with the mouse wheel only while it has the focus. Screen readers hear its accessible name, with
+// the current item as its value.
 
 #include <QComboBox>
 

@@ -71,6 +71,29 @@ std::vector<int> Spaltenkanten(int breite, std::initializer_list<int> prozente) 
   return kanten;
 }
 
+// A group box's caption as it is seen: without its framing blanks, "&&" as the one '&' it shows.
+QString GezeigterTitel(const QGroupBox* gruppe) {
+  return gruppe->title().trimmed().replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+// A caption above an input as part of a name: without the colon that leads to the input.
+QString OhneDoppelpunkt(const QString& beschriftung) {
+  QString text = beschriftung.trimmed();
+  if (text.endsWith(QLatin1Char(':'))) text.chop(1);
+  return text.trimmed();
+}
+
+// Joins two parts of a name; an empty part (a language file may empty a caption) leaves no gap.
+QString Verbinde(const QString& vorne, const QString& trenner, const QString& hinten) {
+  if (vorne.isEmpty()) return hinten;
+  if (hinten.isEmpty()) return vorne;
+  return vorne + trenner + hinten;
+}
+QString MitKomma(const QString& vorne, const QString& hinten) { return Verbinde(vorne, QStringLiteral(", "), hinten); }
+QString MitLeerzeichen(const QString& vorne, const QString& hinten) {
+  return Verbinde(vorne, QStringLiteral(" "), hinten);
+}
+
 }  // namespace
 
 QLabel* TKavento::NeuesLabel(const QString& name, const QString& text, QWidget* parent, const QRect& rechteck,
@@ -379,21 +402,37 @@ void TKavento::SetzeTabReihenfolge() {
 }
 
 void TKavento::SetzeZugaenglicheNamen() {
-  for (TSpalte& s : Spalten) {
-    for (int stand = 1; stand <= 9; ++stand) s.Stadion[stand - 1]->setAccessibleName(Q(Tabellen.Stadium[stand]));
-    s.Parkplatz->setAccessibleName(s.Beschriftungen[0]->text());
-    s.Nahverkehr->setAccessibleName(s.Beschriftungen[1]->text());
-    s.Gastronomie->setAccessibleName(s.Beschriftungen[2]->text());
-    // The caption doubles a literal '&' so that it is no shortcut; the name shows it once.
-    const QString deko = s.Untergruppen[2]->title().trimmed().replace(QStringLiteral("&&"), QStringLiteral("&"));
-    for (int i = 0; i < 4; ++i) s.Dekoration[i]->setAccessibleName(deko + QLatin1Char(' ') + QString::number(i + 1));
-    s.Eintritt->setAccessibleName(s.Eintritt->Beschriftung()->text());
-    s.Zuschauer->setAccessibleName(s.Zuschauer->Beschriftung()->text());
+  // Screen readers hear what an input is and to which column it belongs, in the words the window
+  // shows: "Nord-West-Kurve, Aktuell".
+  std::array<QString, 2> spaltenwort;
+  for (int spalte = 0; spalte < 2; ++spalte) {
+    TSpalte& s = Spalten[spalte];
+    spaltenwort[spalte] = GezeigterTitel(s.Gruppe);
+    const auto nenne = [&](QWidget* eingabe, const QString& was) {
+      eingabe->setAccessibleName(MitKomma(was, spaltenwort[spalte]));
+    };
+    for (int stand = 1; stand <= 9; ++stand) nenne(s.Stadion[stand - 1], Q(Tabellen.Stadium[stand]));
+    nenne(s.Parkplatz, OhneDoppelpunkt(s.Beschriftungen[0]->text()));
+    nenne(s.Nahverkehr, OhneDoppelpunkt(s.Beschriftungen[1]->text()));
+    nenne(s.Gastronomie, OhneDoppelpunkt(s.Beschriftungen[2]->text()));
+    const QString deko = GezeigterTitel(s.Untergruppen[2]);
+    for (int i = 0; i < 4; ++i) nenne(s.Dekoration[i], MitLeerzeichen(deko, QString::number(i + 1)));
+    nenne(s.Bernabeu, s.Bernabeu->text());
+    const QString eintritt = OhneDoppelpunkt(s.Eintritt->Beschriftung()->text());
+    nenne(s.Eintritt, eintritt);
+    nenne(s.EintrittUpDown, eintritt);
+    nenne(s.Zuschauer, OhneDoppelpunkt(s.Zuschauer->Beschriftung()->text()));
   }
+  ZuschauerRegler->setAccessibleName(findChild<QLabel*>(QStringLiteral("Label_Zuschauer"))->text());
+  // The copy buttons show only arrows; their names say what a click does.
+  const auto kopiert = [&](int von, int nach) {
+    return MitLeerzeichen(MitLeerzeichen(spaltenwort[von], QStringLiteral("nach")),
+                          MitLeerzeichen(spaltenwort[nach], QStringLiteral("kopieren")));
+  };
   findChild<QToolButton*>(QStringLiteral("ToolButton_AktuellZuGeplant"))
-      ->setAccessibleName(QStringLiteral("Aktuell → Geplant"));
+      ->setAccessibleName(kopiert(SpalteAktuell, SpalteGeplant));
   findChild<QToolButton*>(QStringLiteral("ToolButton_GeplantZuAktuell"))
-      ->setAccessibleName(QStringLiteral("Geplant → Aktuell"));
+      ->setAccessibleName(kopiert(SpalteGeplant, SpalteAktuell));
 }
 
 void TKavento::FormCreate() {

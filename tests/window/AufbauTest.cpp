@@ -237,15 +237,16 @@ TEST_F(Aufbau, NurKlartextKeineTooltipsUndSprechendeNamen) {
     EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
   }
   for (const QWidget* w : Fenster->findChildren<QWidget*>()) EXPECT_TRUE(w->toolTip().isEmpty()) << w->objectName().toStdString();
-  EXPECT_EQ(Liste(QStringLiteral("ComboBox_StadionGeplant4"))->accessibleName(), QStringLiteral("Ost-Tribüne"));
-  EXPECT_EQ(Liste(QStringLiteral("ComboBox_StadionAktuell9"))->accessibleName(), QStringLiteral("Rasen"));
-  EXPECT_EQ(Liste(QStringLiteral("ComboBox_NahverkehrAktuell"))->accessibleName(),
-            QStringLiteral("Öffentl. Priv. Nahverkehr:"));
-  EXPECT_EQ(Edit(QStringLiteral("LabeledEdit_ZuschauerGeplant"))->accessibleName(), QStringLiteral("Zuschauer:"));
-  EXPECT_EQ(Finde<QToolButton>(QStringLiteral("ToolButton_AktuellZuGeplant"))->accessibleName(),
-            QStringLiteral("Aktuell → Geplant"));
-  EXPECT_EQ(Finde<QToolButton>(QStringLiteral("ToolButton_GeplantZuAktuell"))->accessibleName(),
-            QStringLiteral("Geplant → Aktuell"));
+  // Names as a screen reader hears them.
+  const auto name = [&](const char* objekt) {
+    return QAccessible::queryAccessibleInterface(Finde<QWidget>(QLatin1String(objekt)))->text(QAccessible::Name);
+  };
+  EXPECT_EQ(name("ComboBox_StadionGeplant4"), QStringLiteral("Ost-Tribüne, Geplant"));
+  EXPECT_EQ(name("ComboBox_StadionAktuell9"), QStringLiteral("Rasen, Aktuell"));
+  EXPECT_EQ(name("ComboBox_NahverkehrAktuell"), QStringLiteral("Öffentl. Priv. Nahverkehr, Aktuell"));
+  EXPECT_EQ(name("LabeledEdit_ZuschauerGeplant"), QStringLiteral("Zuschauer, Geplant"));
+  EXPECT_EQ(name("ToolButton_AktuellZuGeplant"), QStringLiteral("Aktuell nach Geplant kopieren"));
+  EXPECT_EQ(name("ToolButton_GeplantZuAktuell"), QStringLiteral("Geplant nach Aktuell kopieren"));
 }
 
 // What the handlers rely on when the program sets controls itself.

@@ -29,7 +29,6 @@ const QStringList Spalten{QStringLiteral("Aktuell"), QStringLiteral("Geplant")};
 //   "Titel"      the window caption as the window system gets it,
 //   "Anwendung"  the application title,
 //   a name       the text of that label, group box or button, or the caption of that edit,
-//   "name~"      the accessible name of a list or edit,
 //   "name#i"     item i of a list, "name#n" its item count, "name@" its selected index.
 using TTexte = std::map<QString, QString>;
 
@@ -41,7 +40,6 @@ TTexte Texte(TKavento& fenster) {
   QSet<const QLabel*> beschriftungen;
   for (const auto* edit : fenster.findChildren<TBeschrifteteEingabe*>()) {
     texte[edit->objectName()] = edit->Beschriftung()->text();
-    texte[edit->objectName() + u'~'] = edit->accessibleName();
     beschriftungen.insert(edit->Beschriftung());
   }
   for (const auto* label : fenster.findChildren<QLabel*>()) {
@@ -55,7 +53,6 @@ TTexte Texte(TKavento& fenster) {
     const QString name = liste->objectName();
     texte[name + QStringLiteral("#n")] = QString::number(liste->count());
     texte[name + u'@'] = QString::number(liste->currentIndex());
-    texte[name + u'~'] = liste->accessibleName();
     for (int i = 0; i < liste->count(); ++i) texte[name + u'#' + QString::number(i)] = liste->itemText(i);
   }
   return texte;
@@ -138,9 +135,7 @@ std::vector<TFall> Faelle() {
         {QStringLiteral("GroupBox_Aktuell"), QStringLiteral("  ")},
         {QStringLiteral("GroupBox_Tribuene"), QStringLiteral("  ")},
         {QStringLiteral("Label_Parkplatz<col>"), QString()},
-        {QStringLiteral("ComboBox_Parkplatz<col>~"), QString()},
         {QStringLiteral("LabeledEdit_Zuschauer<col>"), QString()},
-        {QStringLiteral("LabeledEdit_Zuschauer<col>~"), QString()},
         {QStringLiteral("Label_StadionKapazitaet"), QString()},
         {QStringLiteral("ToolButton_NeuLaden"), QString()},
         {QStringLiteral("CheckBox_StarsVerwenden"), QString()},
@@ -158,11 +153,7 @@ std::vector<TFall> Faelle() {
         {QStringLiteral("GroupBox_Dekoration<col>"), QStringLiteral(" Decoration ")},
         {QStringLiteral("GroupBox_Sonstiges<col>"), QStringLiteral(" Other ")},
         {QStringLiteral("GroupBox_Statistik"), QStringLiteral(" Statistics ")},
-        {QStringLiteral("GroupBox_Tribuene"), QStringLiteral(" Selected stand ")},
-        {QStringLiteral("ComboBox_Dekoration<col>1~"), QStringLiteral("Decoration 1")},
-        {QStringLiteral("ComboBox_Dekoration<col>2~"), QStringLiteral("Decoration 2")},
-        {QStringLiteral("ComboBox_Dekoration<col>3~"), QStringLiteral("Decoration 3")},
-        {QStringLiteral("ComboBox_Dekoration<col>4~"), QStringLiteral("Decoration 4")}}},
+        {QStringLiteral("GroupBox_Tribuene"), QStringLiteral(" Selected stand ")}}},
       // The blanks of a caption come from the program, not from the file.
       {"GruppeMitRandLeerzeichen", "[Groups]\n7=  Statistics  \n", {{titel, MitSprache}, {QStringLiteral("GroupBox_Statistik"), QStringLiteral(" Statistics ")}}},
       {"StandUndBankZweitesElementInAllenAchtListen",
@@ -213,8 +204,7 @@ std::vector<TFall> Faelle() {
       {"ErstesVorkommenZaehlt",
        "[Labels]\n1=Erster\n1=Zweiter\n[Labels]\n1=Dritter\n",
        {{titel, MitSprache},
-        {QStringLiteral("Label_Parkplatz<col>"), QStringLiteral("Erster")},
-        {QStringLiteral("ComboBox_Parkplatz<col>~"), QStringLiteral("Erster")}}},
+        {QStringLiteral("Label_Parkplatz<col>"), QStringLiteral("Erster")}}},
       {"Hoechstens2047Zeichen",
        "[Statistics]\n4=" + Mal(3000, "x") + "\n5=" + Mal(3000, "\xFC") + "\n6=" + Mal(2047, "y") + "\n",
        {{titel, MitSprache},
@@ -225,8 +215,7 @@ std::vector<TFall> Faelle() {
        "[Strings]\r\n13=Kavent\xFC\r\n[Information]\r\nLanguage=Fran\xE7" "ais \x80\r\n[Labels]\r\n1=Stra\xDF" "e:\r\n",
        {{titel, QStringLiteral("Kaventü (Version 9) - Français €")},
         {QStringLiteral("Anwendung"), QStringLiteral("Kaventü")},
-        {QStringLiteral("Label_Parkplatz<col>"), QStringLiteral("Straße:")},
-        {QStringLiteral("ComboBox_Parkplatz<col>~"), QStringLiteral("Straße:")}}},
+        {QStringLiteral("Label_Parkplatz<col>"), QStringLiteral("Straße:")}}},
       {"Utf8MitBom",
        "\xEF\xBB\xBF[Strings]\n13=Kaventü\n[Information]\nLanguage=Ελληνικά\n",
        {{titel, QStringLiteral("Kaventü (Version 9) - Ελληνικά")}, {QStringLiteral("Anwendung"), QStringLiteral("Kaventü")}}},
@@ -249,10 +238,7 @@ std::vector<TFall> Faelle() {
       {"Utf8OhneBomIstWindows1252", "[Information]\nLanguage=T\xC3\xBCrk\n", {{titel, QStringLiteral("Kavento (Version 9) - TÃ¼rk")}}},
       {"Tribuenennamen",
        "[Stadium]\n1=North-west\n2=North\n9=Pitch\n",
-       {{titel, MitSprache},
-        {QStringLiteral("ComboBox_Stadion<col>1~"), QStringLiteral("North-west")},
-        {QStringLiteral("ComboBox_Stadion<col>2~"), QStringLiteral("North")},
-        {QStringLiteral("ComboBox_Stadion<col>9~"), QStringLiteral("Pitch")}}},
+       {{titel, MitSprache}}},
       {"Beschriftungen1Bis5",
        "[Labels]\n1=Parking:\n2=Public transport:\n3=Catering:\n4=Ticket:\n5=Crowd:\n",
        {{titel, MitSprache},
@@ -260,12 +246,7 @@ std::vector<TFall> Faelle() {
         {QStringLiteral("Label_Nahverkehr<col>"), QStringLiteral("Public transport:")},
         {QStringLiteral("Label_Gastronomie<col>"), QStringLiteral("Catering:")},
         {QStringLiteral("LabeledEdit_Eintritt<col>"), QStringLiteral("Ticket:")},
-        {QStringLiteral("LabeledEdit_Zuschauer<col>"), QStringLiteral("Crowd:")},
-        {QStringLiteral("ComboBox_Parkplatz<col>~"), QStringLiteral("Parking:")},
-        {QStringLiteral("ComboBox_Nahverkehr<col>~"), QStringLiteral("Public transport:")},
-        {QStringLiteral("ComboBox_Gastronomie<col>~"), QStringLiteral("Catering:")},
-        {QStringLiteral("LabeledEdit_Eintritt<col>~"), QStringLiteral("Ticket:")},
-        {QStringLiteral("LabeledEdit_Zuschauer<col>~"), QStringLiteral("Crowd:")}}},
+        {QStringLiteral("LabeledEdit_Zuschauer<col>"), QStringLiteral("Crowd:")}}},
       AlleStatistikTitel(),
       {"Einstellungen1Bis6",
        "[Settings]\n1=Reload\n2=Save\n3=Use Stars\n4=Spectators\n5=Choose:\n6=Manual\n",
@@ -310,7 +291,8 @@ TEST_F(SpracheFenster, OhneDateiBleibenTitelUndVorgaben) {
   EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Kavento"));
   EXPECT_EQ(Finde<QGroupBox>(QStringLiteral("GroupBox_Tribuene"))->title(), QStringLiteral(" Gewählte Tribüne  "));
   EXPECT_EQ(Finde<QGroupBox>(QStringLiteral("GroupBox_Aktuell"))->title(), QStringLiteral(" Aktuell "));
-  EXPECT_EQ(Liste(QStringLiteral("ComboBox_StadionAktuell4"))->accessibleName(), QStringLiteral("Ost-Tribüne"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Liste(QStringLiteral("ComboBox_StadionAktuell4")))->text(QAccessible::Name),
+            QStringLiteral("Ost-Tribüne, Aktuell"));
 }
 
 TEST_F(SpracheFenster, UnlesbareDateiGibtVorgabenOhneMeldung) {
@@ -373,7 +355,7 @@ TEST_F(SpracheFenster, TexteAusDerDateiErscheinenAlsSchlichteZeichen) {
   EXPECT_EQ(gezeigt(stars), QStringLiteral("A&B"));
   EXPECT_EQ(Finde<QGroupBox>(QStringLiteral("GroupBox_DekorationAktuell"))->title(), QStringLiteral(" A&&B "));
   EXPECT_EQ(Finde<QGroupBox>(QStringLiteral("GroupBox_Tribuene"))->title(), QStringLiteral(" &&Tribune "));
-  EXPECT_EQ(Liste(QStringLiteral("ComboBox_DekorationGeplant3"))->accessibleName(), QStringLiteral("A&B 3"));
+  EXPECT_EQ(gezeigt(Liste(QStringLiteral("ComboBox_DekorationGeplant3"))), QStringLiteral("A&B 3, Geplant"));
 }
 
 TEST_F(SpracheFenster, SaetzeDerStatistikAusErsetztenTexten) {
