@@ -8,6 +8,8 @@ PACKAGES=(cmake make g++ pkg-config gzip qt6-base-dev libgl-dev libgtest-dev lib
 # What the test command needs beyond the build: clang for the fuzzers, the desktop-file and
 # package checkers.
 TEST_PACKAGES=(clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file lintian)
+# What scripts/bildschirmfoto needs to find the window and save it.
+FOTO_PACKAGES=(xdotool imagemagick)
 
 install_missing() {
   local missing=() p
