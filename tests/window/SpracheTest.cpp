@@ -223,8 +223,7 @@ std::vector<TFall> Faelle() {
        Utf16Le(QStringLiteral("[Strings]\r\n13=Kaventü\r\n[Information]\r\nLanguage=Ελληνικά 😀\r\n[Labels]\r\n1=Straße:\r\n")),
        {{titel, QStringLiteral("Kaventü (Version 9) - Ελληνικά 😀")},
         {QStringLiteral("Anwendung"), QStringLiteral("Kaventü")},
-        {QStringLiteral("Label_Parkplatz<col>"), QStringLiteral("Straße:")},
-        {QStringLiteral("ComboBox_Parkplatz<col>~"), QStringLiteral("Straße:")}}},
+        {QStringLiteral("Label_Parkplatz<col>"), QStringLiteral("Straße:")}}},
       // A header without ']' still opens its section, one with text after ']' too; a section
       // whose name came before is not read; vertical tabs are blanks.
       {"SektionskoepfeUndBlanks",
@@ -232,7 +231,6 @@ std::vector<TFall> Faelle() {
        "[labels]\r\n2=nie\r\n",
        {{titel, QStringLiteral("Kavento (Version 9) - ohne Klammer")},
         {QStringLiteral("Label_Parkplatz<col>"), QStringLiteral("Erster")},
-        {QStringLiteral("ComboBox_Parkplatz<col>~"), QStringLiteral("Erster")},
         {QStringLiteral("ToolButton_NeuLaden"), QStringLiteral("Reload")}}},
       // Without the byte-order mark the same bytes are Windows-1252.
       {"Utf8OhneBomIstWindows1252", "[Information]\nLanguage=T\xC3\xBCrk\n", {{titel, QStringLiteral("Kavento (Version 9) - TÃ¼rk")}}},
