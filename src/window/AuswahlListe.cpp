@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QEvent>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QWheelEvent>
 
 #include "ZugaenglicheListe.h"
@@ -72,4 +74,31 @@ void TAuswahlListe::wheelEvent(QWheelEvent* event) {
   } else {
     event->ignore();  // let the surrounding widget have it
   }
+}
+
+namespace {
+
+// Room the style gives the selected item's text.
+int Textbreite(const QComboBox* liste, const QStyleOptionComboBox& option) {
+  const QRect feld = liste->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, liste);
+  return feld.width() - 2;
+}
+
+}  // namespace
+
+QString TAuswahlListe::GezeigterText() const {
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  return QFontMetrics(font(), this).elidedText(currentText(), Qt::ElideRight, Textbreite(this, option));
+}
+
+void TAuswahlListe::paintEvent(QPaintEvent*) {
+  // As QComboBox draws itself, with the text shortened instead of cut.
+  QStylePainter maler(this);
+  maler.setPen(palette().color(QPalette::Text));
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  maler.drawComplexControl(QStyle::CC_ComboBox, option);
+  option.currentText = QFontMetrics(font(), this).elidedText(option.currentText, Qt::ElideRight, Textbreite(this, option));
+  maler.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

@@ -2,7 +2,8 @@
 // A drop-down list that allows only a choice among its items. It reports the pointer entering and
 // leaving and the focus coming and going, knows whether its item list is dropped open, and turns
 // with the mouse wheel only while it has the focus. Screen readers hear its accessible name, with
-// the current item as its value.
+// the current item as its value. An item text wider than the list is shown shortened with "…" at
+// its end.
 
 #include <QComboBox>
 
@@ -16,6 +17,8 @@ public:
   void SetzeAuswahl(int index);
   void showPopup() override;
   void hidePopup() override;
+  // The selected item's text as drawn.
+  QString GezeigterText() const;
 
 signals:
   void ZeigerBetritt();
@@ -29,6 +32,7 @@ protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -2,8 +2,9 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QValidator>
+
+#include "Beschriftung.h"
 
 namespace {
 
@@ -20,17 +21,15 @@ private:
 }  // namespace
 
 TBeschrifteteEingabe::TBeschrifteteEingabe(const QString& name, const QString& beschriftung, QWidget* parent)
-    : QLineEdit(parent), BeschriftungsLabel(new QLabel(beschriftung, parent)) {
+    : QLineEdit(parent), BeschriftungsLabel(new TBeschriftung(name + QStringLiteral("_Beschriftung"), beschriftung, parent)) {
   setObjectName(name);
-  BeschriftungsLabel->setObjectName(name + QStringLiteral("_Beschriftung"));
-  BeschriftungsLabel->setTextFormat(Qt::PlainText);
   setAccessibleName(beschriftung);
 }
 
-void TBeschrifteteEingabe::Platziere(int x, int y, int breite, int hoehe) {
+void TBeschrifteteEingabe::Platziere(int x, int y, int breite, int hoehe, int beschriftungsBreite) {
   setGeometry(x, y, breite, hoehe);
   constexpr int LabelHoehe = 13, Abstand = 3;
-  BeschriftungsLabel->setGeometry(x, y - Abstand - LabelHoehe, breite + 40, LabelHoehe);
+  BeschriftungsLabel->setGeometry(x, y - Abstand - LabelHoehe, beschriftungsBreite, LabelHoehe);
 }
 
 void TBeschrifteteEingabe::SetzeText(const QString& text) {

@@ -16,8 +16,9 @@ public:
   // Sets the text only when it differs: QLineEdit::setText would move the caret to the end even
   // for the same text.
   void SetzeText(const QString& text);
-  // Places the edit and its caption label (13 pixels high, 3 pixels gap) above it.
-  void Platziere(int x, int y, int breite, int hoehe);
+  // Places the edit and above it its caption label (13 pixels high, 3 pixels gap), which may be
+  // wider than the edit; a longer caption is shortened with "…".
+  void Platziere(int x, int y, int breite, int hoehe, int beschriftungsBreite);
   // At most this many characters can be typed or pasted; setText is not limited.
   void BegrenzeEingabe(int zeichen);
 

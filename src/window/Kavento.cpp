@@ -24,6 +24,7 @@
 #include "Umgebung.h"
 #include "UmbauKosten.h"
 #include "UpDown.h"
+#include "Werkzeugleiste.h"
 #include "Windows1252.h"
 
 namespace {
@@ -66,16 +67,8 @@ QString KeineGanzzahl(const QString& text) {
 // Text for buttons and group boxes, whose '&' would otherwise mark a shortcut.
 QString OhneKuerzel(const QString& text) { return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
-// The text buttons are as wide as their texts; the row closes up behind them.
-void PasseWerkzeugzeileAn(QWidget* leiste) {
-  int x = 4;
-  for (QWidget* element : leiste->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    const auto* knopf = qobject_cast<QToolButton*>(element);
-    const bool mitText = knopf != nullptr && knopf->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
-    element->setGeometry(x, element->y(), mitText ? knopf->sizeHint().width() : element->width(), element->height());
-    x += element->width();
-  }
-}
+// The text buttons are as wide as their texts, or share what the image buttons leave.
+void PasseWerkzeugzeileAn(QWidget* leiste) { static_cast<TWerkzeugleiste*>(leiste)->Ordne(); }
 
 void RegistriereSchrift() {
   // A free font with Tahoma's metrics (Debian's fonts-wine) where Tahoma itself is missing. Its

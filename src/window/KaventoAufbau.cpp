@@ -13,14 +13,18 @@
 
 #include "AuswahlListe.h"
 #include "BeschrifteteEingabe.h"
+#include "Beschriftung.h"
 #include "Bild.h"
 #include "Bilder.h"
 #include "Gruppe.h"
 #include "Skala.h"
 #include "Kavento.h"
 #include "Katalog.h"
+#include "Kontrollkaestchen.h"
 #include "UpDown.h"
 #include "Umgebung.h"
+#include "WerkzeugKnopf.h"
+#include "Werkzeugleiste.h"
 
 namespace {
 
@@ -94,13 +98,17 @@ QString MitLeerzeichen(const QString& vorne, const QString& hinten) {
   return Verbinde(vorne, QStringLiteral(" "), hinten);
 }
 
+// Figures keep every digit: they take a smaller font rather than lose one.
+QLabel* AlsFigur(QLabel* label) {
+  static_cast<TBeschriftung*>(label)->SetzeArt(TBeschriftung::TArt::Figur);
+  return label;
+}
+
 }  // namespace
 
 QLabel* TKavento::NeuesLabel(const QString& name, const QString& text, QWidget* parent, const QRect& rechteck,
                              Qt::Alignment ausrichtung, bool fett) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
+  auto* label = new TBeschriftung(name, text, parent);
   label->setGeometry(rechteck);
   label->setAlignment(ausrichtung);
   if (fett) {
@@ -170,8 +178,7 @@ void TKavento::BaueSpalte(QWidget* links, int nummer) {
     s.Stadion[stand - 1] = NeueListe(QStringLiteral("ComboBox_Stadion") + wort + QString::number(stand),
                                      StandKategorie(stand), stadion, GruppeOben + (stand - 1) * ListenAbstand);
   }
-  s.Bernabeu = new QCheckBox(QStringLiteral("Bernabéu"), stadion);
-  s.Bernabeu->setObjectName(QStringLiteral("CheckBox_Bernabeu") + wort);
+  s.Bernabeu = new TKontrollkaestchen(QStringLiteral("CheckBox_Bernabeu") + wort, QStringLiteral("Bernabéu"), stadion);
   s.Bernabeu->setGeometry(GruppeRand + 3, GruppeOben + 8 * ListenAbstand + ListenHoehe + 3 + 2, ListenBreite, 14);
 
   for (int i = 1; i <= 4; ++i) {
@@ -185,14 +192,17 @@ void TKavento::BaueSpalte(QWidget* links, int nummer) {
   constexpr int zeile = 34 + ListenHoehe + 20;
   s.Eintritt = new TBeschrifteteEingabe(QStringLiteral("LabeledEdit_Eintritt") + wort, QStringLiteral("Eintritt:"),
                                         sonstiges);
-  s.Eintritt->Platziere(5, zeile, 25, 21);
+  // The two edit captions share the row: the ticket caption ends 3 pixels before the spectator
+  // caption, which may take the row to the group's right margin.
+  constexpr int eintrittX = 5, zuschauerX = 55, rechterRand = 178 - GruppeRand - 3;
+  s.Eintritt->Platziere(eintrittX, zeile, 25, 21, zuschauerX - 3 - eintrittX);
   s.Eintritt->setText(QStringLiteral("15"));
   s.Eintritt->BegrenzeEingabe(2);
   s.EintrittUpDown = new TUpDown(QStringLiteral("UpDown_Eintritt") + wort, s.Eintritt, 0, 50, 15, sonstiges);
   s.EintrittUpDown->setGeometry(30, zeile, 16, 21);
   s.Zuschauer = new TBeschrifteteEingabe(QStringLiteral("LabeledEdit_Zuschauer") + wort,
                                          QStringLiteral("Zuschauer:"), sonstiges);
-  s.Zuschauer->Platziere(55, zeile, 56, 21);
+  s.Zuschauer->Platziere(zuschauerX, zeile, 56, 21, rechterRand - zuschauerX);
   s.Zuschauer->setText(QStringLiteral("500"));
 }
 
@@ -232,6 +242,7 @@ void TKavento::BaueStatistik(QWidget* rechts) {
                                   : (r == 10 ? QStringLiteral("0") : QString());
       QLabel* wert = NeuesLabel(QStringLiteral("Label_") + name + Q(StatistikNamen[spalte]), text, raster,
                                 zelle(r, spalte + 1), mitte);
+      if (r <= 10) AlsFigur(wert);
       if (r <= 9) Statistik.Wert[r - 1][spalte] = wert;
       if (r == 10) Statistik.UeberkapazitaetVon[spalte] = wert;
       if (r == 11) Statistik.UeberkapazitaetBei[spalte] = wert;
@@ -254,8 +265,8 @@ void TKavento::BaueStatistik(QWidget* rechts) {
     const bool fett = r == 3;
     summenTitelLabel[r] = NeuesLabel(QStringLiteral("Label_") + name, QString::fromUtf8(summenTitel[r]), summen,
                                      QRect(3, r * 20 + 3, sx[1] - 6, 14), titel, fett);
-    summenWert[r] = NeuesLabel(QStringLiteral("Label_") + name + Q(Aenderung), QStringLiteral("0"), summen,
-                               QRect(sx[1] + 3, r * 20 + 3, sx[2] - sx[1] - 18, 14), titel, fett);
+    summenWert[r] = AlsFigur(NeuesLabel(QStringLiteral("Label_") + name + Q(Aenderung), QStringLiteral("0"), summen,
+                                        QRect(sx[1] + 3, r * 20 + 3, sx[2] - sx[1] - 18, 14), titel, fett));
   }
   Statistik.UmbauKosten = summenWert[0];
   Statistik.Ausgaben = summenWert[1];
@@ -263,10 +274,11 @@ void TKavento::BaueStatistik(QWidget* rechts) {
   Statistik.Gesamt = summenWert[3];
   Statistik.GesamtTitel = summenTitelLabel[3];
 
-  Statistik.Amortisierung = NeuesLabel(QStringLiteral("Label_Amortisierung"), QString(), gruppe,
-                                       QRect(GruppeRand + 6, 386, breite - 12, 13), titel);
-  Statistik.MoeglicheAmortisierung = NeuesLabel(QStringLiteral("Label_MoeglicheAmortisierung"), QString(), gruppe,
-                                                QRect(GruppeRand + 6, 399, breite - 12, 13), titel);
+  // The two sentences carry a number each, which they keep as a figure does.
+  Statistik.Amortisierung = AlsFigur(NeuesLabel(QStringLiteral("Label_Amortisierung"), QString(), gruppe,
+                                                QRect(GruppeRand + 6, 386, breite - 12, 13), titel));
+  Statistik.MoeglicheAmortisierung = AlsFigur(NeuesLabel(QStringLiteral("Label_MoeglicheAmortisierung"), QString(),
+                                                         gruppe, QRect(GruppeRand + 6, 399, breite - 12, 13), titel));
 }
 
 void TKavento::BaueVorschau(QWidget* rechts) {
@@ -283,22 +295,12 @@ void TKavento::BaueVorschau(QWidget* rechts) {
 
 void TKavento::BaueWerkzeugzeile() {
   auto* zeile = NeuesPanel(QStringLiteral("GridPanel_Gesamt"), this, QRect(0, 620, 728, 25));
-  auto* leiste = NeuesPanel(QStringLiteral("ToolBar_Buttons"), zeile, QRect(0, 0, 228, 25));
-  int x = 4;
-  const auto knopf = [&](const QString& name, int bild, const QString& text, int breite) {
-    auto* k = new QToolButton(leiste);
-    k->setObjectName(name);
-    k->setFocusPolicy(Qt::NoFocus);
-    k->setAutoRaise(true);
-    k->setIconSize(QSize(16, 16));
-    k->setIcon(QIcon(QPixmap::fromImage(TBilder::Werkzeug(bild, devicePixelRatioF()))));
-    if (!text.isEmpty()) {
-      k->setText(text);
-      k->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    }
-    const int w = breite > 0 ? breite : k->sizeHint().width();
-    k->setGeometry(x, 1, w, 22);
-    x += w;
+  auto* leiste = new TWerkzeugleiste(QStringLiteral("ToolBar_Buttons"), zeile);
+  leiste->setGeometry(0, 0, 228, 25);
+  const auto knopf = [&](const QString& name, int bild, const QString& text) {
+    auto* k = new TWerkzeugKnopf(name, QIcon(QPixmap::fromImage(TBilder::Werkzeug(bild, devicePixelRatioF()))),
+                                 text, leiste);
+    k->setGeometry(0, 1, text.isEmpty() ? 24 : k->sizeHint().width(), 22);
     return k;
   };
   const auto trenner = [&](const QString& name, int breite) {
@@ -306,31 +308,31 @@ void TKavento::BaueWerkzeugzeile() {
     linie->setObjectName(name);
     linie->setFrameShape(QFrame::VLine);
     linie->setFrameShadow(QFrame::Sunken);
-    linie->setGeometry(x, 3, breite, 18);
-    x += breite;
+    linie->setGeometry(0, 3, breite, 18);
   };
-  auto* laden = knopf(QStringLiteral("ToolButton_NeuLaden"), 0, QStringLiteral("Neu laden"), 0);
-  auto* speichern = knopf(QStringLiteral("ToolButton_Speichern"), 1, QStringLiteral("Speichern"), 0);
+  auto* laden = knopf(QStringLiteral("ToolButton_NeuLaden"), 0, QStringLiteral("Neu laden"));
+  auto* speichern = knopf(QStringLiteral("ToolButton_Speichern"), 1, QStringLiteral("Speichern"));
   trenner(QStringLiteral("ToolButton_Trenner1"), 9);
-  auto* nachGeplant = knopf(QStringLiteral("ToolButton_AktuellZuGeplant"), 2, QString(), 24);
-  auto* nachAktuell = knopf(QStringLiteral("ToolButton_GeplantZuAktuell"), 3, QString(), 24);
+  auto* nachGeplant = knopf(QStringLiteral("ToolButton_AktuellZuGeplant"), 2, QString());
+  auto* nachAktuell = knopf(QStringLiteral("ToolButton_GeplantZuAktuell"), 3, QString());
   trenner(QStringLiteral("ToolButton_Trenner2"), 8);
+  leiste->Ordne();
   connect(laden, &QToolButton::clicked, this, &TKavento::ToolButton_NeuLadenClick);
   connect(speichern, &QToolButton::clicked, this, &TKavento::ToolButton_SpeichernClick);
   connect(nachGeplant, &QToolButton::clicked, this, &TKavento::ToolButton_AktuellZuGeplantClick);
   connect(nachAktuell, &QToolButton::clicked, this, &TKavento::ToolButton_GeplantZuAktuellClick);
 
-  StarsVerwenden = new QCheckBox(QStringLiteral("Bei mehrstufigem Ausbau, Zwischenstufen mit Stars verwenden"), zeile);
-  StarsVerwenden->setObjectName(QStringLiteral("CheckBox_StarsVerwenden"));
+  StarsVerwenden = new TKontrollkaestchen(QStringLiteral("CheckBox_StarsVerwenden"),
+                                          QStringLiteral("Bei mehrstufigem Ausbau, Zwischenstufen mit Stars verwenden"), zeile);
   StarsVerwenden->setGeometry(228 + 8, 3, 500 - 16, 19);
   connect(StarsVerwenden, &QCheckBox::toggled, this, [this] { Change(StarsVerwenden); });
 }
 
 void TKavento::BaueZuschauerleiste() {
   auto* leiste = NeuesPanel(QStringLiteral("Panel_Zuschauer"), this, QRect(0, 645, 728, 41));
-  QLabel* titel = NeuesLabel(QStringLiteral("Label_Zuschauer"), QStringLiteral("Zuschauerzahl"), leiste,
-                             QRect(6, 3, 91, 19), Qt::AlignLeft | Qt::AlignVCenter);
-  titel->setWordWrap(true);
+  // One line: a wrapped caption would lose its second line in the 19 pixels.
+  NeuesLabel(QStringLiteral("Label_Zuschauer"), QStringLiteral("Zuschauerzahl"), leiste, QRect(6, 3, 91, 19),
+             Qt::AlignLeft | Qt::AlignVCenter);
   ZuschauerRegler = new QSlider(Qt::Horizontal, leiste);
   ZuschauerRegler->setObjectName(QStringLiteral("TrackBar_Zuschauer"));
   ZuschauerRegler->setRange(0, 11);

@@ -476,9 +476,10 @@ TEST_F(SpracheFenster, WerkzeugknoepfePassenSichDenNeuenTextenAn) {
   Erzeuge();
   const QToolButton* laden = Finde<QToolButton>(QStringLiteral("ToolButton_NeuLaden"));
   const QToolButton* speichern = Finde<QToolButton>(QStringLiteral("ToolButton_Speichern"));
-  EXPECT_EQ(laden->width(), laden->sizeHint().width());
+  // The short text keeps its width; the long one gives way to what the image buttons leave.
   EXPECT_EQ(speichern->width(), speichern->sizeHint().width());
-  // The row stays closed: each element begins where the one before it ends.
+  EXPECT_LT(laden->width(), laden->sizeHint().width());
+  // The row stays closed: each element begins where the one before it ends, and ends in the bar.
   int x = 4;
   for (const char* name : {"ToolButton_NeuLaden", "ToolButton_Speichern", "ToolButton_Trenner1",
                            "ToolButton_AktuellZuGeplant", "ToolButton_GeplantZuAktuell", "ToolButton_Trenner2"}) {
@@ -486,5 +487,6 @@ TEST_F(SpracheFenster, WerkzeugknoepfePassenSichDenNeuenTextenAn) {
     EXPECT_EQ(element->x(), x) << name;
     x += element->width();
   }
+  EXPECT_EQ(x, Finde<QWidget>(QStringLiteral("ToolBar_Buttons"))->width());
   EXPECT_EQ(Finde<QWidget>(QStringLiteral("ToolButton_AktuellZuGeplant"))->width(), 24);
 }
