@@ -74,8 +74,11 @@ void TBeschriftung::paintEvent(QPaintEvent*) {
   const TDarstellung darstellung = Darstellung();
   QPainter maler(this);
   maler.setFont(darstellung.Schrift);
-  int ausrichtung = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()));
-  if (Darstellungsart == TArt::Figur) ausrichtung |= Qt::TextForceLeftToRight;
+  // A text runs in the direction of its first letters, as in any label; a figure always left to right.
+  const bool rechtsNachLinks = Darstellungsart == TArt::Text && text().isRightToLeft();
+  const int ausrichtung =
+      static_cast<int>(QStyle::visualAlignment(rechtsNachLinks ? Qt::RightToLeft : Qt::LeftToRight, alignment())) |
+      (rechtsNachLinks ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
   style()->drawItemText(&maler, contentsRect(), ausrichtung, palette(), isEnabled(), darstellung.Text,
                         foregroundRole());
 }
