@@ -5,7 +5,7 @@
 
 namespace {
 constexpr int BildAbstand = 4;  // between the image and the text, as the style draws it
-constexpr int Luft = 4;         // after the text
+constexpr int Luft = 6;         // after the text
 }  // namespace
 
 TWerkzeugKnopf::TWerkzeugKnopf(const QString& name, const QIcon& bild, const QString& text, QWidget* parent)

@@ -2,7 +2,10 @@
 // keep every digit in the extreme configurations, long texts that are shortened instead of hiding
 // controls, and figures that stay left to right whatever the currency text holds.
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QToolButton>
 #include <QTest>
 #include <QtMath>
@@ -218,6 +221,12 @@ TEST_F(Darstellung, LangeTexteWerdenGekuerztUndVerdraengenKeinSteuerelement) {
     EXPECT_TRUE(t.Gezeigt.endsWith(QStringLiteral("…"))) << name << ": " << t.Gezeigt.toStdString();
   }
   EXPECT_FALSE(Finde<QLabel>(QStringLiteral("Label_Zuschauer"))->wordWrap());
+
+  // A shortened label tells its whole text when the pointer rests on it.
+  auto* titel = Finde<QLabel>(QStringLiteral("Label_GastronomieKapazitaet"));
+  QHelpEvent hilfe(QEvent::ToolTip, QPoint(2, 2), titel->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(titel, &hilfe);
+  EXPECT_EQ(QToolTip::text(), titel->text());
 
   // Still usable: the copy button takes the current column into the planned one.
   QTest::mouseClick(Finde<QToolButton>(QStringLiteral("ToolButton_AktuellZuGeplant")), Qt::LeftButton);
