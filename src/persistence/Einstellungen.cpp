@@ -1,13 +1,14 @@
 #include "Einstellungen.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <array>
 #include <exception>
-#include <optional>
+#include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "DateiErsetzen.h"
+#include "DateiLesen.h"
 #include "EinstellungsFormular.h"
 #include "IniKopie.h"
 #include "TextTabellen.h"
@@ -21,6 +22,8 @@ struct TSpaltenSektion {
   std::string_view Spalte;
 };
 constexpr std::array<TSpaltenSektion, 2> SpaltenSektionen{{{"Vorher", Aktuell}, {"Nachher", Geplant}}};
+
+using TAusgabe = std::function<bool(std::string_view teil)>;
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 std::string Bytes(std::string_view utf8) { return Utf8NachWin1252(utf8); }
@@ -109,7 +112,7 @@ void SetzeSteuerelemente(const TIniKopie& ini, TEinstellungsFormular& formular) 
       switch (k.Art) {
         case TArt::Auswahl: formular.SetzeAuswahl(name, LiesGanzzahl(wert, 0)); break;
         case TArt::Haken: formular.SetzeHaken(name, LiesWahrheitswert(wert, false)); break;
-        case TArt::Text: formular.SetzeText(name, Q(Win1252NachUtf8(LiesText(wert, k.Vorgabe)))); break;
+        case TArt::Text: formular.SetzeText(name, Q(Win1252NachUtf8(wert.value_or(k.Vorgabe)))); break;
       }
     }
   }
@@ -124,20 +127,18 @@ void SetzeSteuerelemente(const TIniKopie& ini, TEinstellungsFormular& formular) 
   formular.SetzeFensterposition(position);
 }
 
-// Writes the whole file through QSaveFile: the old file is replaced only when everything was
-// written. Returns the system's reason on failure.
-std::optional<QString> SchreibeDatei(const QString& pfad, const QByteArray& bytes,
-                                     const TEinstellungen::TSchreiber& schreiber) {
-  QSaveFile datei(pfad);
-  if (!datei.open(QIODevice::WriteOnly)) return datei.errorString();
-  const bool geschrieben = schreiber ? schreiber(datei, bytes) : datei.write(bytes) == bytes.size();
-  if (!geschrieben) {
-    QString grund = datei.errorString();
-    datei.cancelWriting();
-    return grund.isEmpty() || grund == QStringLiteral("Unknown error") ? QStringLiteral("Schreibfehler") : grund;
-  }
-  if (!datei.commit()) return datei.errorString();
-  return std::nullopt;
+// Replaces the file with what inhalt hands to its sink, every step checked. The reason of a
+// failure, and where an old file that could not be read was kept, are set in the result.
+struct TGeschrieben {
+  QString Grund;
+  QString Aufbewahrt;
+};
+TGeschrieben SchreibeDatei(const QString& pfad, const std::function<bool(const TAusgabe&)>& inhalt,
+                           const TDateiErsetzen::TSchreiber& schreiber) {
+  TDateiErsetzen datei(pfad, schreiber);
+  const bool geschrieben =
+      datei.Beginne() && inhalt([&datei](std::string_view teil) { return datei.Schreibe(teil); }) && datei.Abschliessen();
+  return {geschrieben ? QString() : datei.Grund(), datei.Aufbewahrt()};
 }
 
 // Holds the form's recalculation guard; on release the form recalculates.
@@ -158,6 +159,19 @@ private:
 QString Meldung(const char* vorlage, const QString& pfad, const QString& grund) {
   return QString::fromUtf8(vorlage).arg(pfad, grund);
 }
+
+// Adds a message on a line of its own.
+void Melde(QString& meldungen, const QString& text) {
+  if (!meldungen.isEmpty()) meldungen += QLatin1Char('\n');
+  meldungen += text;
+}
+
+QString AufbewahrtMeldung(const QString& pfad, const QString& bak) {
+  return QString::fromUtf8("Die bisherige Einstellungsdatei „%1“ konnte nicht gelesen werden; sie bleibt als „%2“ erhalten.")
+      .arg(pfad, bak);
+}
+
+QString Speicherfehler() { return QString::fromUtf8("nicht genug Arbeitsspeicher"); }
 
 }  // namespace
 
@@ -185,47 +199,57 @@ QByteArray TEinstellungen::Inhalt(const TEinstellungsFormular& formular) {
 }
 
 bool TEinstellungen::Speichern(TEinstellungsFormular& formular, const QString& pfad, const TSchreiber& schreiber) {
-  if (const auto grund = SchreibeDatei(pfad, Inhalt(formular), schreiber)) {
-    formular.ZeigeFehler(Meldung("Die Einstellungsdatei „%1“ kann nicht geschrieben werden: %2", pfad, *grund));
-    return false;
+  TGeschrieben ergebnis;
+  try {
+    const QByteArray bytes = Inhalt(formular);
+    ergebnis = SchreibeDatei(
+        pfad, [&bytes](const TAusgabe& ausgabe) { return ausgabe(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))); },
+        schreiber);
+  } catch (const std::bad_alloc&) {
+    ergebnis.Grund = Speicherfehler();
   }
-  return true;
+  QString meldungen;
+  if (!ergebnis.Aufbewahrt.isEmpty()) Melde(meldungen, AufbewahrtMeldung(pfad, ergebnis.Aufbewahrt));
+  if (!ergebnis.Grund.isEmpty()) {
+    Melde(meldungen, Meldung("Die Einstellungsdatei „%1“ kann nicht geschrieben werden: %2", pfad, ergebnis.Grund));
+  }
+  if (!meldungen.isEmpty()) formular.ZeigeFehler(meldungen);
+  return ergebnis.Grund.isEmpty();
 }
 
 void TEinstellungen::Laden(TEinstellungsFormular& formular, const QString& pfad, const TSchreiber& schreiber) {
-  if (!QFile::exists(pfad)) {
+  TDateiLesen::TErgebnis datei = TDateiLesen::Lesen(pfad);
+  if (datei.Art == TDateiLesen::TArt::Fehlt) {
     Speichern(formular, pfad, schreiber);
     return;
   }
   QString fehler;
   {
     TLadeSperre sperre(formular);
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-      fehler = Meldung("Die Einstellungsdatei „%1“ kann nicht gelesen werden: %2", pfad, datei.errorString());
-    } else {
-      const QByteArray bytes = datei.readAll();
-      const bool gelesen = datei.error() == QFileDevice::NoError;
-      datei.close();
-      if (!gelesen) {
-        fehler = Meldung("Die Einstellungsdatei „%1“ kann nicht gelesen werden: %2", pfad, datei.errorString());
+    try {
+      if (datei.Art == TDateiLesen::TArt::Fehler) {
+        fehler = Meldung("Die Einstellungsdatei „%1“ kann nicht gelesen werden: %2", pfad, datei.Grund);
       } else {
-        TIniKopie ini = TIniKopie::Lesen(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        TIniKopie ini = TIniKopie::Uebernehmen(std::move(datei.Bytes));
         // Steps 4 to 9; the write-back and the recalculation follow however they end.
         try {
           Erneuere(ini);
           SetzeSteuerelemente(ini, formular);
+        } catch (const std::bad_alloc&) {
+          fehler = Meldung("Die Einstellungsdatei „%1“ kann nicht geladen werden: %2", pfad, Speicherfehler());
         } catch (const std::exception& e) {
           fehler = Meldung("Die Einstellungsdatei „%1“ kann nicht geladen werden: %2", pfad, QString::fromLocal8Bit(e.what()));
         } catch (...) {
           fehler = Meldung("Die Einstellungsdatei „%1“ kann nicht geladen werden: %2", pfad, QStringLiteral("unbekannter Fehler"));
         }
-        const std::string neu = ini.Schreiben();
-        if (const auto grund = SchreibeDatei(pfad, QByteArray(neu.data(), static_cast<qsizetype>(neu.size())), schreiber)) {
-          if (!fehler.isEmpty()) fehler += QLatin1Char('\n');
-          fehler += Meldung("Die Einstellungsdatei „%1“ kann nicht erstellt werden: %2", pfad, *grund);
+        const TGeschrieben ergebnis =
+            SchreibeDatei(pfad, [&ini](const TAusgabe& ausgabe) { return ini.Schreiben(ausgabe); }, schreiber);
+        if (!ergebnis.Grund.isEmpty()) {
+          Melde(fehler, Meldung("Die Einstellungsdatei „%1“ kann nicht erstellt werden: %2", pfad, ergebnis.Grund));
         }
       }
+    } catch (const std::bad_alloc&) {
+      Melde(fehler, Meldung("Die Einstellungsdatei „%1“ kann nicht geladen werden: %2", pfad, Speicherfehler()));
     }
   }
   if (!fehler.isEmpty()) formular.ZeigeFehler(fehler);

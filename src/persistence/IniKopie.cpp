@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -86,113 +87,201 @@ std::optional<std::int32_t> AlsGanzzahl(std::string_view text) {
 
 }  // namespace
 
-TIniKopie TIniKopie::Lesen(std::string_view bytes) {
-  TIniKopie kopie;
-  TSektion* aktuell = nullptr;
+TIniKopie TIniKopie::Lesen(std::string_view bytes) { return Uebernehmen(std::string(bytes)); }
 
-  std::size_t pos = 0;
-  while (pos < bytes.size()) {
+TIniKopie TIniKopie::Uebernehmen(std::string&& bytes) {
+  TIniKopie kopie;
+  std::string& p = kopie.Puffer;
+  p = std::move(bytes);
+  // Every entry is at most as long as the line it comes from, terminator included, so it can be
+  // written over bytes already read; only a last line without terminator grows by its '\n'.
+  const std::size_t groesse = p.size();
+  std::size_t lesen = 0;
+  std::size_t schreiben = 0;
+  bool inSektion = false;
+  const auto kopiere = [&p, &schreiben](std::string_view teil) {
+    if (!teil.empty()) std::memmove(p.data() + schreiben, teil.data(), teil.size());
+    schreiben += teil.size();
+  };
+  const auto endeDerZeile = [&p, &schreiben] {
+    if (schreiben == p.size()) {
+      p.push_back('\n');
+    } else {
+      p[schreiben] = '\n';
+    }
+    ++schreiben;
+  };
+  while (lesen < groesse) {
     // One line: up to CR, LF or CR LF.
-    std::size_t ende = pos;
-    while (ende < bytes.size() && bytes[ende] != '\r' && bytes[ende] != '\n') ++ende;
-    const std::string_view zeile = Gestutzt(bytes.substr(pos, ende - pos));
-    pos = ende;
-    if (pos < bytes.size()) {
-      if (bytes[pos] == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n') ++pos;
-      ++pos;
+    std::size_t ende = lesen;
+    while (ende < groesse && p[ende] != '\r' && p[ende] != '\n') ++ende;
+    const std::string_view zeile = Gestutzt(std::string_view(p).substr(lesen, ende - lesen));
+    lesen = ende;
+    if (lesen < groesse) {
+      if (p[lesen] == '\r' && lesen + 1 < groesse && p[lesen + 1] == '\n') ++lesen;
+      ++lesen;
     }
 
     if (zeile.empty() || zeile.front() == ';') continue;
     if (zeile.size() >= 2 && zeile.front() == '[' && zeile.back() == ']') {
-      // A repeated name is added again, not merged; so no earlier section is searched.
-      kopie.Sektionen.push_back(TSektion{std::string(Gestutzt(zeile.substr(1, zeile.size() - 2))), {}});
-      aktuell = &kopie.Sektionen.back();
+      // A repeated name is added again, not merged.
+      p[schreiben++] = '\r';
+      kopiere(Gestutzt(zeile.substr(1, zeile.size() - 2)));
+      endeDerZeile();
+      inSektion = true;
       continue;
     }
-    if (aktuell == nullptr) continue;  // before the first section
+    if (!inSektion) continue;  // before the first section
 
-    TZeile neu;
     const std::size_t gleich = zeile.find('=');
     if (gleich == std::string_view::npos) {
-      neu.Text = std::string(zeile);
+      kopiere(zeile);
     } else {
-      const std::string_view schluessel = Gestutzt(zeile.substr(0, gleich));
       const std::string_view wert = Gestutzt(zeile.substr(gleich + 1));
-      neu.Text.reserve(schluessel.size() + 1 + wert.size());
-      neu.Text.append(schluessel).append(1, '=').append(wert);
-      neu.Gleich = schluessel.size();
+      kopiere(Gestutzt(zeile.substr(0, gleich)));
+      p[schreiben++] = '=';
+      kopiere(wert);
     }
-    aktuell->Zeilen.push_back(std::move(neu));
+    endeDerZeile();
   }
+  p.resize(schreiben);
   return kopie;
 }
 
+bool TIniKopie::Schreiben(const std::function<bool(std::string_view teil)>& ausgabe) const {
+  constexpr std::size_t Stueck = 64 * 1024;
+  std::string puffer;
+  puffer.reserve(Stueck + 64);
+  const auto leere = [&] {
+    const bool gut = puffer.empty() || ausgabe(puffer);
+    puffer.clear();
+    return gut;
+  };
+  const std::string_view p(Puffer);
+  std::size_t pos = 0;
+  while (pos < p.size()) {
+    const std::size_t ende = p.find('\n', pos);
+    const bool kopf = p[pos] == '\r';
+    if (kopf) {
+      if (pos > 0) puffer.append("\r\n");
+      puffer.append(1, '[').append(p.substr(pos + 1, ende - pos - 1)).append("]\r\n");
+    } else if (ende - pos > Stueck) {
+      // A long line goes out as it stands, without a copy.
+      if (!leere() || !ausgabe(p.substr(pos, ende - pos))) return false;
+      puffer.append("\r\n");
+    } else {
+      puffer.append(p.substr(pos, ende - pos)).append("\r\n");
+    }
+    if (puffer.size() >= Stueck && !leere()) return false;
+    pos = ende + 1;
+  }
+  if (!p.empty()) puffer.append("\r\n");
+  return leere();
+}
+
 std::string TIniKopie::Schreiben() const {
-  std::size_t groesse = 0;
-  for (const TSektion& s : Sektionen) {
-    groesse += s.Name.size() + 6;
-    for (const TZeile& z : s.Zeilen) groesse += z.Text.size() + 2;
-  }
   std::string ergebnis;
-  ergebnis.reserve(groesse);
-  for (const TSektion& s : Sektionen) {
-    ergebnis.append(1, '[').append(s.Name).append("]\r\n");
-    for (const TZeile& z : s.Zeilen) ergebnis.append(z.Text).append("\r\n");
-    ergebnis.append("\r\n");
-  }
+  Schreiben([&ergebnis](std::string_view teil) {
+    ergebnis.append(teil);
+    return true;
+  });
   return ergebnis;
 }
 
-const TIniKopie::TSektion* TIniKopie::FindeSektion(std::string_view name) const {
-  for (auto it = Sektionen.rbegin(); it != Sektionen.rend(); ++it) {
-    if (GleicherName(it->Name, name)) return &*it;
-  }
-  return nullptr;
+namespace {
+
+std::string Gross(std::string_view name) {
+  std::string gross(name);
+  for (char& c : gross) c = static_cast<char>(Win1252Gross(static_cast<unsigned char>(c)));
+  return gross;
 }
 
-namespace {
-// Index of the last line of the section whose key is schluessel, or npos.
-template <typename TZeilen>
-std::size_t FindeZeile(const TZeilen& zeilen, std::string_view schluessel) {
-  for (std::size_t i = zeilen.size(); i-- > 0;) {
-    const auto& z = zeilen[i];
-    if (z.Gleich != std::string::npos &&
-        GleicherName(std::string_view(z.Text).substr(0, z.Gleich), schluessel)) {
-      return i;
+// One line of the buffer: its text and where the next entry begins.
+struct TZeile {
+  std::string_view Text;
+  std::size_t Naechste;
+};
+TZeile ZeileAb(std::string_view p, std::size_t pos) {
+  const std::size_t ende = p.find('\n', pos);
+  return {p.substr(pos, ende - pos), ende + 1};
+}
+
+// The last line of the section starting at pos whose key is schluessel (npos if none), and the
+// end of the section.
+std::pair<std::size_t, std::size_t> FindeZeile(std::string_view p, std::size_t pos, std::string_view schluessel) {
+  std::size_t gefunden = std::string_view::npos;
+  while (pos < p.size() && p[pos] != '\r') {
+    const TZeile z = ZeileAb(p, pos);
+    const std::size_t gleich = z.Text.find('=');
+    if (gleich != std::string_view::npos && GleicherName(z.Text.substr(0, gleich), schluessel)) gefunden = pos;
+    pos = z.Naechste;
+  }
+  return {gefunden, pos};
+}
+
+}  // namespace
+
+std::size_t TIniKopie::FindeSektion(std::string_view name) const {
+  const std::string gross = Gross(name);
+  for (const auto& [bekannt, stelle] : Gefunden) {
+    if (bekannt == gross) return stelle;
+  }
+  // CR marks the headers and nothing else, so the search skips whole lines at once.
+  const std::string_view p(Puffer);
+  std::size_t letzte = std::string_view::npos;
+  for (std::size_t pos = p.find('\r'); pos != std::string_view::npos; pos = p.find('\r', pos + 1)) {
+    const TZeile kopf = ZeileAb(p, pos + 1);
+    if (GleicherName(kopf.Text, name)) letzte = pos;
+    pos = kopf.Naechste - 1;
+  }
+  Gefunden.emplace_back(gross, letzte);
+  return letzte;
+}
+
+void TIniKopie::Verschiebe(std::size_t stelle, std::ptrdiff_t differenz) {
+  for (auto& eintrag : Gefunden) {
+    if (eintrag.second != std::string::npos && eintrag.second >= stelle) {
+      eintrag.second = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(eintrag.second) + differenz);
     }
   }
-  return std::string::npos;
 }
-}  // namespace
 
 std::optional<std::string_view> TIniKopie::Wert(std::string_view sektion,
                                                 std::string_view schluessel) const {
-  const TSektion* s = FindeSektion(sektion);
-  if (s == nullptr) return std::nullopt;
-  const std::size_t i = FindeZeile(s->Zeilen, schluessel);
-  if (i == std::string::npos) return std::nullopt;
-  const TZeile& z = s->Zeilen[i];
-  return std::string_view(z.Text).substr(z.Gleich + 1);
+  const std::size_t kopf = FindeSektion(sektion);
+  if (kopf == std::string::npos) return std::nullopt;
+  const std::string_view p(Puffer);
+  const std::size_t zeile = FindeZeile(p, ZeileAb(p, kopf + 1).Naechste, schluessel).first;
+  if (zeile == std::string::npos) return std::nullopt;
+  const std::string_view text = ZeileAb(p, zeile).Text;
+  return text.substr(text.find('=') + 1);
 }
 
 void TIniKopie::Setzen(std::string_view sektion, std::string_view schluessel,
                        std::string_view wert) {
-  // FindeSektion points into this object's own (non-const) vector.
-  auto* s = const_cast<TSektion*>(FindeSektion(sektion));
-  if (s == nullptr) {
-    Sektionen.push_back(TSektion{std::string(sektion), {}});
-    s = &Sektionen.back();
-  }
-  TZeile neu;
-  neu.Text.reserve(schluessel.size() + 1 + wert.size());
-  neu.Text.append(schluessel).append(1, '=').append(wert);
-  neu.Gleich = schluessel.size();
+  std::string neu;
+  neu.reserve(schluessel.size() + 2 + wert.size());
+  neu.append(schluessel).append(1, '=').append(wert);
 
-  const std::size_t i = FindeZeile(s->Zeilen, schluessel);
-  if (i == std::string::npos) {
-    s->Zeilen.push_back(std::move(neu));
+  const std::size_t kopf = FindeSektion(sektion);
+  if (kopf == std::string::npos) {
+    const std::string gross = Gross(sektion);
+    for (auto& eintrag : Gefunden) {
+      if (eintrag.first == gross) eintrag.second = Puffer.size();
+    }
+    Puffer.append(1, '\r').append(sektion).append(1, '\n').append(neu).append(1, '\n');
+    return;
+  }
+  const std::string_view p(Puffer);
+  const auto [zeile, ende] = FindeZeile(p, ZeileAb(p, kopf + 1).Naechste, schluessel);
+  if (zeile == std::string::npos) {
+    neu.append(1, '\n');
+    Puffer.insert(ende, neu);
+    Verschiebe(ende, static_cast<std::ptrdiff_t>(neu.size()));
   } else {
-    s->Zeilen[i] = std::move(neu);
+    const std::size_t alt = ZeileAb(p, zeile).Text.size();
+    Puffer.replace(zeile, alt, neu);
+    Verschiebe(zeile + 1, static_cast<std::ptrdiff_t>(neu.size()) - static_cast<std::ptrdiff_t>(alt));
   }
 }
 

@@ -2,11 +2,18 @@
 // The in-memory copy of an INI file, on the file's bytes (Windows-1252): an ordered list of
 // sections, each an ordered list of lines. Names compare without regard to case after
 // upper-casing in Windows-1252; where a name occurs more than once, the last occurrence counts.
+//
+// The copy is one buffer, built in place of the file's bytes: a section is "\r" name "\n", a
+// line is its text and "\n" (a line holds neither CR nor LF). So it never takes more memory than
+// the file itself, whatever the file holds.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TIniKopie {
@@ -17,12 +24,17 @@ public:
   // lines before the first section are dropped; "key=value" is split at the first '=' and both
   // parts stripped; a line without '=' is kept unchanged and never matches a key.
   static TIniKopie Lesen(std::string_view bytes);
+  // The same, taking over the bytes' memory instead of copying them.
+  static TIniKopie Uebernehmen(std::string&& bytes);
 
   // The write-back format: per section "[name]", its lines, one empty line; every line ends CR LF.
   std::string Schreiben() const;
+  // The same in pieces of bounded size, for writing large copies without a second whole copy.
+  // Stops and returns false as soon as ausgabe does.
+  bool Schreiben(const std::function<bool(std::string_view teil)>& ausgabe) const;
 
   // Everything after the '=' of the key's last occurrence in the section's last occurrence,
-  // or nothing when the section or the key is missing.
+  // or nothing when the section or the key is missing. Valid until the next Setzen.
   std::optional<std::string_view> Wert(std::string_view sektion, std::string_view schluessel) const;
 
   // Replaces the line of the key's last occurrence by key=value (the key spelled as given), or
@@ -30,16 +42,14 @@ public:
   void Setzen(std::string_view sektion, std::string_view schluessel, std::string_view wert);
 
 private:
-  struct TZeile {
-    std::string Text;          // "key=value", or a line without '='
-    std::size_t Gleich = std::string::npos;  // position of '=' in Text
-  };
-  struct TSektion {
-    std::string Name;
-    std::vector<TZeile> Zeilen;
-  };
-  const TSektion* FindeSektion(std::string_view name) const;
-  std::vector<TSektion> Sektionen;
+  // Offset of the header of the section's last occurrence, or npos.
+  std::size_t FindeSektion(std::string_view name) const;
+  // Moves the remembered headers behind stelle by differenz bytes.
+  void Verschiebe(std::size_t stelle, std::ptrdiff_t differenz);
+
+  std::string Puffer;
+  // Headers already looked up, by upper-cased name: a load asks a few names many times.
+  mutable std::vector<std::pair<std::string, std::size_t>> Gefunden;
 };
 
 // Value readers with the file's rules. A missing value gives the default.

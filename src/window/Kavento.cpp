@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,11 +13,13 @@
 #include <QSlider>
 #include <QToolButton>
 #include <algorithm>
+#include <new>
 
 #include "AuswahlListe.h"
 #include "BeschrifteteEingabe.h"
 #include "Bild.h"
 #include "Bilder.h"
+#include "DateiLesen.h"
 #include "Einstellungen.h"
 #include "Rechnen.h"
 #include "SprachDatei.h"
@@ -532,12 +535,15 @@ void TKavento::ZeigeFehler(const QString& text) { ZeigeFehlerBox(text); }
 
 void TKavento::LadeSprache() {
   TSperre sperre(Aktualisierung);
-  QByteArray bytes;
-  QFile datei(QDir::current().absoluteFilePath(QStringLiteral("lang.txt")));
-  // A file that cannot be read counts as empty: only defaults, no message.
-  if (datei.open(QIODevice::ReadOnly)) bytes = datei.readAll();
-  datei.close();
-  const TSprachDatei sprache = TSprachDatei::Lesen(TextdateiNachUtf8(std::string_view(bytes.constData(), bytes.size())));
+  // Beside the settings file, in the folder the program was started in. A file that cannot be
+  // read (not a regular file, too large, too little memory) counts as empty: only defaults, no message.
+  TSprachDatei sprache;
+  try {
+    TDateiLesen::TErgebnis datei = TDateiLesen::Lesen(QFileInfo(Einstellungsdatei).dir().filePath(QStringLiteral("lang.txt")));
+    sprache = TSprachDatei::Lesen(TextdateiNachUtf8(datei.Bytes));
+  } catch (const std::bad_alloc&) {
+    sprache = TSprachDatei();
+  }
   const auto lies = [&sprache](std::string_view sektion, int schluessel, const QString& vorgabe) {
     const std::optional<std::string> wert = sprache.Wert(sektion, std::to_string(schluessel));
     return wert ? QString::fromStdString(*wert) : vorgabe;

@@ -16,6 +16,7 @@
 #include "Beschriftung.h"
 #include "Bild.h"
 #include "Bilder.h"
+#include "DateiLesen.h"
 #include "Gruppe.h"
 #include "Skala.h"
 #include "Kavento.h"
@@ -441,9 +442,11 @@ void TKavento::FormCreate() {
   MaxZuschauerAktuell = 500;
   MaxZuschauerGeplant = 500;
   // Formed once: a later change of the working directory does not move the settings file.
-  Einstellungsdatei = QDir::toNativeSeparators(QDir::current().absoluteFilePath(QStringLiteral("settings.ini")));
+  // A folder deleted since the start stays the folder: its files then fail with a message.
+  const QDir ordner(TDateiLesen::Arbeitsordner());
+  Einstellungsdatei = QDir::toNativeSeparators(ordner.absoluteFilePath(QStringLiteral("settings.ini")));
   setWindowTitle(windowTitle() + Q(Versionsnummer) + QLatin1Char(')'));
-  if (QFile::exists(QDir::current().absoluteFilePath(QStringLiteral("lang.txt")))) LadeSprache();
+  if (TDateiLesen::Pruefen(ordner.absoluteFilePath(QStringLiteral("lang.txt"))).Art != TDateiLesen::TArt::Fehlt) LadeSprache();
   Titel = Q(Tabellen.String(sProduktname));
   // Not the display name: Qt would append it to the window caption.
   QGuiApplication::setApplicationName(Titel);

@@ -1,0 +1,38 @@
+#pragma once
+// Reading settings.ini and lang.txt without trusting what the name stands for: opened without
+// blocking (a FIFO would hang the start), only a regular file is read, judged on the opened handle,
+// and never more than a set size (a device such as /dev/zero never ends).
+
+#include <QString>
+#include <cstddef>
+#include <string>
+
+class TDateiLesen {
+public:
+  // Far above any real settings or language file, which hold a few kilobytes.
+  static constexpr std::size_t Hoechstgroesse = std::size_t{64} << 20;
+
+  enum class TArt { Gelesen, Fehlt, Fehler };
+  struct TErgebnis {
+    TArt Art = TArt::Fehlt;
+    std::string Bytes;  // with room for a few more, so that small changes need no new buffer
+    QString Grund;      // why it could not be read, for a message
+    // A regular file (or one that could not even be opened) that could not be read: a save keeps
+    // it aside instead of replacing it.
+    bool Gewoehnlich = false;
+  };
+
+  // Fehlt only when there is nothing at all under the name; a link that leads nowhere is a Fehler.
+  static TErgebnis Lesen(const QString& pfad, std::size_t hoechstens = Hoechstgroesse);
+
+  // What Lesen would find, judged by opening the file without reading its contents.
+  static TErgebnis Pruefen(const QString& pfad, std::size_t hoechstens = Hoechstgroesse);
+
+  // The folder the process works in; also a folder that was deleted since (never "/" instead).
+  static QString Arbeitsordner();
+
+  // The reason texts shared with the writer.
+  static QString Systemgrund(int fehler);
+  static QString KeineGewoehnlicheDatei();
+  static QString ZuGross(std::size_t hoechstens);
+};
