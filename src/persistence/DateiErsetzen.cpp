@@ -66,7 +66,7 @@ bool TDateiErsetzen::Scheitert(int fehler) { return Scheitert(TDateiLesen::Syste
 bool TDateiErsetzen::Beginne() {
   const QByteArray name = QFile::encodeName(Pfad);
   struct stat st {};
-  bool vorhanden = false;
+  bool vorhanden = false;  // an old file whose rights and owner the new one takes
   if (::lstat(name.constData(), &st) == 0) {
     Ziel = name;
     if (S_ISLNK(st.st_mode)) {
@@ -82,9 +82,11 @@ bool TDateiErsetzen::Beginne() {
     if (!S_ISREG(st.st_mode)) return Scheitert(TDateiLesen::KeineGewoehnlicheDatei());
     // A write-protected file stays as it is, even where the folder would allow the rename.
     if (::faccessat(AT_FDCWD, Ziel.constData(), W_OK, AT_EACCESS) != 0) return Scheitert(errno);
-    vorhanden = true;
     const TDateiLesen::TErgebnis alt = TDateiLesen::Pruefen(QFile::decodeName(Ziel));
     Aufbewahren = alt.Art == TDateiLesen::TArt::Fehler && alt.Gewoehnlich;
+    // A file kept aside keeps its rights; the new one gets the usual rights, not those that may
+    // have made the old one unreadable.
+    vorhanden = !Aufbewahren;
   } else if (errno != ENOENT) {
     return Scheitert(errno);
   } else {

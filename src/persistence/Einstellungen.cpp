@@ -1,6 +1,7 @@
 #include "Einstellungen.h"
 
 #include <array>
+#include <cerrno>
 #include <exception>
 #include <functional>
 #include <new>
@@ -171,7 +172,7 @@ QString AufbewahrtMeldung(const QString& pfad, const QString& bak) {
       .arg(pfad, bak);
 }
 
-QString Speicherfehler() { return QString::fromUtf8("nicht genug Arbeitsspeicher"); }
+QString Speicherfehler() { return TDateiLesen::Systemgrund(ENOMEM); }
 
 }  // namespace
 

@@ -1,12 +1,11 @@
 // Drills on the real window: a language file with values of 1 MiB, and a settings file that may
 // be read but not written.
 
-#include <unistd.h>
-
 #include <QDir>
 #include <QFileDevice>
 
 #include "KaventoTest.h"
+#include "Kindprozess.h"
 
 namespace {
 
@@ -34,30 +33,32 @@ using DrillEinstellungen = KaventoTest;
 // A settings.ini that can be read but not written: the load takes its values and reports that
 // the file cannot be created; the save at close reports too; the file keeps its bytes throughout.
 TEST_F(DrillEinstellungen, SchreibgeschuetzteDateiBehaeltIhreBytes) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes every file";
   const QByteArray alt = "; alt\r\n[Vorher]\r\nParkplatz=2\r\n[Einstellungen]\r\nZuschauerzahl=4\r\n";
   LegeAn(QStringLiteral("settings.ini"), alt);
-  QFile datei(Ordner.filePath(QStringLiteral("settings.ini")));
-  ASSERT_TRUE(datei.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+  // Root writes every file: the window runs as an unprivileged user.
+  kind::AlsNobody(Ordner.path(), [&] {
+    QFile datei(Ordner.filePath(QStringLiteral("settings.ini")));
+    ASSERT_TRUE(datei.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
 
-  Erzeuge();
-  EXPECT_EQ(Liste(QStringLiteral("ComboBox_ParkplatzAktuell"))->currentIndex(), 2);
-  EXPECT_EQ(Regler()->value(), 4);
-  EXPECT_FALSE(Fenster->Aktualisierung);
-  ASSERT_EQ(Umgebung->Meldungen.size(), 1);
-  EXPECT_TRUE(Umgebung->Meldungen[0].contains(Fenster->Einstellungsdatei)) << Umgebung->Meldungen[0].toStdString();
-  EXPECT_TRUE(Umgebung->Meldungen[0].contains(QStringLiteral("kann nicht erstellt werden")))
-      << Umgebung->Meldungen[0].toStdString();
-  EXPECT_EQ(Lies(QStringLiteral("settings.ini")), alt);
+    Erzeuge();
+    EXPECT_EQ(Liste(QStringLiteral("ComboBox_ParkplatzAktuell"))->currentIndex(), 2);
+    EXPECT_EQ(Regler()->value(), 4);
+    EXPECT_FALSE(Fenster->Aktualisierung);
+    ASSERT_EQ(Umgebung->Meldungen.size(), 1);
+    EXPECT_TRUE(Umgebung->Meldungen[0].contains(Fenster->Einstellungsdatei)) << Umgebung->Meldungen[0].toStdString();
+    EXPECT_TRUE(Umgebung->Meldungen[0].contains(QStringLiteral("kann nicht erstellt werden")))
+        << Umgebung->Meldungen[0].toStdString();
+    EXPECT_EQ(Lies(QStringLiteral("settings.ini")), alt);
 
-  Waehle(QStringLiteral("ComboBox_ParkplatzAktuell"), 1);
-  EXPECT_TRUE(Fenster->close());
-  ASSERT_EQ(Umgebung->Meldungen.size(), 2);
-  EXPECT_TRUE(Umgebung->Meldungen[1].contains(QStringLiteral("kann nicht geschrieben werden")))
-      << Umgebung->Meldungen[1].toStdString();
-  EXPECT_EQ(Lies(QStringLiteral("settings.ini")), alt);
-  EXPECT_EQ(QDir(Ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-            QStringList{QStringLiteral("settings.ini")});
+    Waehle(QStringLiteral("ComboBox_ParkplatzAktuell"), 1);
+    EXPECT_TRUE(Fenster->close());
+    ASSERT_EQ(Umgebung->Meldungen.size(), 2);
+    EXPECT_TRUE(Umgebung->Meldungen[1].contains(QStringLiteral("kann nicht geschrieben werden")))
+        << Umgebung->Meldungen[1].toStdString();
+    EXPECT_EQ(Lies(QStringLiteral("settings.ini")), alt);
+    EXPECT_EQ(QDir(Ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("settings.ini")});
+  });
 }
 
 }  // namespace

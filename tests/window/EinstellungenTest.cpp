@@ -14,6 +14,7 @@
 
 #include "IniBytes.h"
 #include "KaventoTest.h"
+#include "Kindprozess.h"
 #include "Rechnen.h"
 
 namespace {
@@ -705,38 +706,48 @@ TEST_F(EinstellungenTest, VerzeichnisNamensSettingsIni) {
 }
 
 TEST_F(EinstellungenTest, DateiOhneLeserecht) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   const QByteArray inhalt = Ini({"[Vorher]", "Parkplatz=2"});
   LegeAn(QStringLiteral("settings.ini"), inhalt);
-  QFile datei(Ordner.filePath(QStringLiteral("settings.ini")));
-  ASSERT_TRUE(datei.setPermissions(QFileDevice::WriteOwner));
-  Erzeuge();
-  ASSERT_EQ(Umgebung->Meldungen.size(), 1);
-  EXPECT_EQ(Umgebung->Titel.value(0), QStringLiteral("Kavento"));
-  EXPECT_TRUE(Umgebung->Meldungen[0].contains(Pfad()));
-  EXPECT_TRUE(Umgebung->Meldungen[0].contains(QStringLiteral("kann nicht gelesen werden")));
-  EXPECT_FALSE(Fenster->Aktualisierung);
-  EXPECT_TRUE(Gerechnet());
-  ErwarteAnzeige(TWerte{});
-  ASSERT_TRUE(datei.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-  ErwarteDatei(inhalt);
+  // Root reads every file: the window runs as an unprivileged user.
+  kind::AlsNobody(Ordner.path(), [&] {
+    QFile datei(Ordner.filePath(QStringLiteral("settings.ini")));
+    ASSERT_TRUE(datei.setPermissions(QFileDevice::WriteOwner));
+    Erzeuge();
+    ASSERT_EQ(Umgebung->Meldungen.size(), 1);
+    EXPECT_EQ(Umgebung->Titel.value(0), QStringLiteral("Kavento"));
+    EXPECT_TRUE(Umgebung->Meldungen[0].contains(Pfad()));
+    EXPECT_TRUE(Umgebung->Meldungen[0].contains(QStringLiteral("kann nicht gelesen werden")));
+    EXPECT_FALSE(Fenster->Aktualisierung);
+    EXPECT_TRUE(Gerechnet());
+    ErwarteAnzeige(TWerte{});
+    // A later save keeps the unreadable file aside instead of replacing it, and says so.
+    EXPECT_TRUE(Fenster->close());
+    ASSERT_EQ(Umgebung->Meldungen.size(), 2);
+    EXPECT_TRUE(Umgebung->Meldungen[1].contains(Pfad() + QStringLiteral(".bak"))) << Umgebung->Meldungen[1].toStdString();
+    ErwarteDatei(Gespeichert(TWerte{}));
+    QFile bak(Ordner.filePath(QStringLiteral("settings.ini.bak")));
+    ASSERT_TRUE(bak.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(Lies(QStringLiteral("settings.ini.bak")), inhalt);
+  });
 }
 
 TEST_F(EinstellungenTest, ZurueckschreibenInSchreibgeschuetztemOrdner) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into every folder";
   const QByteArray inhalt = Ini({"[Vorher]", "Parkplatz=2", "; Kommentar"});
   LegeAn(QStringLiteral("settings.ini"), inhalt);
-  QFile ordner(Ordner.path());
-  const QFileDevice::Permissions rechte = ordner.permissions();
-  ASSERT_TRUE(ordner.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-  Erzeuge();
-  ASSERT_TRUE(ordner.setPermissions(rechte));
-  // The controls keep the loaded values; the old file stays as it was.
-  EXPECT_EQ(Liste(QStringLiteral("ComboBox_ParkplatzAktuell"))->currentIndex(), 2);
-  ASSERT_EQ(Umgebung->Meldungen.size(), 1);
-  EXPECT_TRUE(Umgebung->Meldungen[0].contains(Pfad()));
-  EXPECT_TRUE(Umgebung->Meldungen[0].contains(QStringLiteral("kann nicht erstellt werden")));
-  EXPECT_FALSE(Fenster->Aktualisierung);
-  EXPECT_TRUE(Gerechnet());
-  ErwarteDatei(inhalt);
+  // Root writes into every folder: the window runs as an unprivileged user.
+  kind::AlsNobody(Ordner.path(), [&] {
+    QFile ordner(Ordner.path());
+    const QFileDevice::Permissions rechte = ordner.permissions();
+    ASSERT_TRUE(ordner.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    Erzeuge();
+    ASSERT_TRUE(ordner.setPermissions(rechte));
+    // The controls keep the loaded values; the old file stays as it was.
+    EXPECT_EQ(Liste(QStringLiteral("ComboBox_ParkplatzAktuell"))->currentIndex(), 2);
+    ASSERT_EQ(Umgebung->Meldungen.size(), 1);
+    EXPECT_TRUE(Umgebung->Meldungen[0].contains(Pfad()));
+    EXPECT_TRUE(Umgebung->Meldungen[0].contains(QStringLiteral("kann nicht erstellt werden")));
+    EXPECT_FALSE(Fenster->Aktualisierung);
+    EXPECT_TRUE(Gerechnet());
+    ErwarteDatei(inhalt);
+  });
 }

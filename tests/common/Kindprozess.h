@@ -1,0 +1,149 @@
+#pragma once
+// Runs part of a test in a forked child, where limits and rights can be changed without touching
+// the test program: the file-size limit (as "ulimit -f"), an unprivileged user (root passes every
+// permission check), a private mount of a small file system, a limit on memory. Failures in the
+// child are printed there and fail the test here.
+
+#include <gtest/gtest.h>
+#include <grp.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QDirIterator>
+#include <QFile>
+#include <QString>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace kind {
+
+// Exit code of a child that found its precondition missing (not a failure).
+constexpr int NichtVerfuegbar = 77;
+
+// Runs koerper in a child; returns its exit code (0 when none of its expectations failed).
+inline int Ausfuehren(const std::function<void()>& koerper) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    ADD_FAILURE() << "fork failed";
+    return -1;
+  }
+  if (pid == 0) {
+    // Ends the child quickly should it hang, e.g. in a blocking open.
+    ::alarm(120);
+    koerper();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid) {
+    ADD_FAILURE() << "waitpid failed";
+    return -1;
+  }
+  if (WIFSIGNALED(status)) {
+    ADD_FAILURE() << "child killed by signal " << WTERMSIG(status);
+    return -1;
+  }
+  return WEXITSTATUS(status);
+}
+
+inline void ImKind(const std::function<void()>& koerper) { EXPECT_EQ(Ausfuehren(koerper), 0) << "see the child's output above"; }
+
+// Runs koerper as the user nobody (65534), who owns the folder and everything in it for the time.
+// Without root the test already runs unprivileged and koerper runs right here.
+inline void AlsNobody(const QString& ordner, const std::function<void()>& koerper) {
+  if (::geteuid() != 0) {
+    koerper();
+    return;
+  }
+  constexpr uid_t Nobody = 65534;
+  const auto gib = [](const QString& pfad) { ASSERT_EQ(::lchown(QFile::encodeName(pfad).constData(), Nobody, Nobody), 0) << pfad.toStdString(); };
+  gib(ordner);
+  for (QDirIterator it(ordner, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+       it.hasNext();) {
+    gib(it.next());
+  }
+  ImKind([&] {
+    ASSERT_EQ(::setgroups(0, nullptr), 0);
+    ASSERT_EQ(::setgid(Nobody), 0);
+    ASSERT_EQ(::setuid(Nobody), 0);
+    koerper();
+  });
+  // Back to root, so that the folder can be cleaned up whatever the child left.
+  gib(ordner);
+}
+
+// Runs koerper with files limited to grenze bytes; a write beyond fails with EFBIG instead of
+// ending the process with SIGXFSZ, as under "trap '' XFSZ; ulimit -f".
+inline void MitDateigroesse(rlim_t grenze, const std::function<void()>& koerper) {
+  ImKind([&] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{grenze, grenze};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    koerper();
+  });
+}
+
+// Bytes of address space the process uses now.
+inline rlim_t Adressraum() {
+  std::ifstream status("/proc/self/status");
+  std::string wort;
+  while (status >> wort) {
+    if (wort == "VmSize:") {
+      rlim_t kib = 0;
+      status >> kib;
+      return kib * 1024;
+    }
+  }
+  return 0;
+}
+
+// Runs koerper with the address space limited to what is used now plus zusaetzlich bytes, so that
+// a larger allocation fails.
+inline void MitSpeichergrenze(rlim_t zusaetzlich, const std::function<void()>& koerper) {
+  ImKind([&] {
+    const rlim_t grenze = Adressraum() + zusaetzlich;
+    const rlimit limit{grenze, grenze};
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
+    koerper();
+  });
+}
+
+// Mounts a small tmpfs over the folder in a mount namespace of the child's own and runs koerper
+// there. Needs root or unprivileged user namespaces; returns false when neither is available.
+inline bool AufKleinemDateisystem(const QString& ordner, const char* groesse, const std::function<void()>& koerper) {
+  const int ende = Ausfuehren([&] {
+    if (::geteuid() == 0) {
+      if (::unshare(CLONE_NEWNS) != 0) ::_exit(NichtVerfuegbar);
+    } else {
+      const uid_t uid = ::geteuid();
+      const gid_t gid = ::getegid();
+      if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) ::_exit(NichtVerfuegbar);
+      std::ofstream("/proc/self/setgroups") << "deny";
+      std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+      std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+    }
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) ::_exit(NichtVerfuegbar);
+    const QByteArray pfad = QFile::encodeName(ordner);
+    if (::mount("tmpfs", pfad.constData(), "tmpfs", 0, (std::string("size=") + groesse).c_str()) != 0) {
+      ::_exit(NichtVerfuegbar);
+    }
+    ASSERT_EQ(::chdir(pfad.constData()), 0);
+    koerper();
+  });
+  if (ende == NichtVerfuegbar) return false;
+  EXPECT_EQ(ende, 0) << "see the child's output above";
+  return true;
+}
+
+}  // namespace kind
