@@ -1,8 +1,14 @@
 // Loading 50 MiB files: settings.ini through TEinstellungen::Laden (read, parse, apply, write
 // back) and lang.txt through what the language load does with it (read, decode, parse, look up
 // every key the window reads). Throughput in bytes per second of file.
+//
+// Peak memory of the same loads on files of 60 MiB (just below the largest size read) of several
+// shapes: each load runs in a child process, whose peak resident set less its resident set at
+// the start is the memory the load took (counter Spitze_MiB, and Faktor = that / file size).
 
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QFile>
@@ -10,9 +16,12 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <array>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "DateiLesen.h"
 #include "Einstellungen.h"
 #include "EinstellungsFormular.h"
 #include "SprachDatei.h"
@@ -75,6 +84,17 @@ constexpr std::array<std::string_view, 14> Sektionen{"Information", "Stadium", "
                                                      "Turf",        "Parking", "PubTrans", "Gastro", "Deco",
                                                      "Groups",      "Labels",  "Statistics", "Settings"};
 
+// What the language load does with the file, without the window.
+void LadeSprache(const QString& pfad) {
+  const TSprachDatei sprache = TSprachDatei::Lesen(TextdateiNachUtf8(TDateiLesen::Lesen(pfad).Bytes));
+  for (const std::string_view sektion : Sektionen) {
+    for (int schluessel = 1; schluessel <= 18; ++schluessel) {
+      benchmark::DoNotOptimize(sprache.Wert(sektion, std::to_string(schluessel)));
+    }
+  }
+  benchmark::DoNotOptimize(sprache.Wert("Information", "Language"));
+}
+
 void BM_LadeSprache50MiB(benchmark::State& state) {
   QTemporaryDir ordner;
   const QString pfad = ordner.filePath(QStringLiteral("lang.txt"));
@@ -85,19 +105,117 @@ void BM_LadeSprache50MiB(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    QFile quelle(pfad);
-    const QByteArray bytes = quelle.open(QIODevice::ReadOnly) ? quelle.readAll() : QByteArray();
-    const TSprachDatei sprache =
-        TSprachDatei::Lesen(TextdateiNachUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
-    for (const std::string_view sektion : Sektionen) {
-      for (int schluessel = 1; schluessel <= 18; ++schluessel) {
-        benchmark::DoNotOptimize(sprache.Wert(sektion, std::to_string(schluessel)));
-      }
-    }
-    benchmark::DoNotOptimize(sprache.Wert("Information", "Language"));
+    LadeSprache(pfad);
   }
   state.SetBytesProcessed(state.iterations() * datei.size());
 }
 BENCHMARK(BM_LadeSprache50MiB)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------------------------------------
+// Peak memory
+
+constexpr qsizetype SechzigMiB = qsizetype{60} << 20;
+
+// One line, repeated until the file holds 60 MiB.
+QByteArray Wiederholt(const QByteArray& anfang, const QByteArray& zeile) {
+  return anfang + zeile.repeated((SechzigMiB - anfang.size()) / zeile.size());
+}
+
+// The shapes of file measured, by benchmark argument.
+QByteArray Form(std::int64_t nummer) {
+  switch (nummer) {
+    case 0: return Wiederholt({}, "[S]\r\n");                                // empty sections
+    case 1: return Wiederholt("[S]\r\n", "a=b\r\n");                        // short lines
+    case 2: return Wiederholt({}, "[Sektion]\r\n" + QByteArray("Schluessel=wert wert wert wert\r\n").repeated(20));
+    default: return Wiederholt("[Nachher]\r\nZuschauer=", "7");              // one long value
+  }
+}
+const char* FormName(std::int64_t nummer) {
+  static constexpr std::array<const char*, 4> namen{"leere Sektionen", "kurze Zeilen", "Sektionen zu 20 Zeilen",
+                                                    "ein Wert von 60 MiB"};
+  return namen[static_cast<std::size_t>(nummer)];
+}
+
+// Resident set now and its peak, in bytes.
+std::int64_t Status(const char* feld) {
+  std::ifstream status("/proc/self/status");
+  std::string wort;
+  while (status >> wort) {
+    if (wort == feld) {
+      std::int64_t kib = 0;
+      status >> kib;
+      return kib * 1024;
+    }
+  }
+  return -1;
+}
+
+// Runs the load in a child and returns how far its resident set rose above where it started.
+std::int64_t Spitze(const std::function<void()>& laden) {
+  int rohr[2];
+  if (::pipe(rohr) != 0) return -1;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(rohr[0]);
+    const std::int64_t vorher = Status("VmRSS:");
+    laden();
+    const std::int64_t zuwachs = Status("VmHWM:") - vorher;
+    [[maybe_unused]] const ssize_t n = ::write(rohr[1], &zuwachs, sizeof zuwachs);
+    ::_exit(0);
+  }
+  ::close(rohr[1]);
+  std::int64_t zuwachs = -1;
+  if (pid < 0 || ::read(rohr[0], &zuwachs, sizeof zuwachs) != sizeof zuwachs) zuwachs = -1;
+  ::close(rohr[0]);
+  if (pid > 0) ::waitpid(pid, nullptr, 0);
+  return zuwachs;
+}
+
+void Melde(benchmark::State& state, std::int64_t zuwachs, qsizetype groesse) {
+  state.SetLabel(FormName(state.range(0)));
+  state.counters["Spitze_MiB"] = static_cast<double>(zuwachs) / (1 << 20);
+  state.counters["Faktor"] = static_cast<double>(zuwachs) / static_cast<double>(groesse);
+}
+
+void BM_SpeicherEinstellungen60MiB(benchmark::State& state) {
+  QTemporaryDir ordner;
+  const QString pfad = ordner.filePath(QStringLiteral("settings.ini"));
+  qsizetype groesse = 0;
+  {
+    const QByteArray datei = Form(state.range(0));
+    groesse = datei.size();
+    if (!Schreibe(pfad, datei)) {
+      state.SkipWithError("cannot write settings.ini");
+      return;
+    }
+  }
+  std::int64_t zuwachs = 0;
+  for (auto _ : state) {
+    zuwachs = Spitze([&pfad] {
+      TLeeresFormular formular;
+      TEinstellungen::Laden(formular, pfad);
+    });
+  }
+  Melde(state, zuwachs, groesse);
+}
+BENCHMARK(BM_SpeicherEinstellungen60MiB)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_SpeicherSprache60MiB(benchmark::State& state) {
+  QTemporaryDir ordner;
+  const QString pfad = ordner.filePath(QStringLiteral("lang.txt"));
+  qsizetype groesse = 0;
+  {
+    const QByteArray datei = Form(state.range(0));
+    groesse = datei.size();
+    if (!Schreibe(pfad, datei)) {
+      state.SkipWithError("cannot write lang.txt");
+      return;
+    }
+  }
+  std::int64_t zuwachs = 0;
+  for (auto _ : state) zuwachs = Spitze([&pfad] { LadeSprache(pfad); });
+  Melde(state, zuwachs, groesse);
+}
+BENCHMARK(BM_SpeicherSprache60MiB)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

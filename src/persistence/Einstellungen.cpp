@@ -27,6 +27,19 @@ constexpr std::array<TSpaltenSektion, 2> SpaltenSektionen{{{"Vorher", Aktuell}, 
 using TAusgabe = std::function<bool(std::string_view teil)>;
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// A text value for its control. Windows-1252 differs from Latin-1 only in 80 to 9F, so the value
+// is widened at once and only those characters are looked up: no third copy of a large value.
+QString AlsText(std::string_view wert) {
+  QString text = QString::fromLatin1(wert.data(), static_cast<qsizetype>(wert.size()));
+  for (QChar& c : text) {
+    if (c.unicode() >= 0x80 && c.unicode() <= 0x9F) {
+      const char byte = static_cast<char>(c.unicode());
+      c = Q(Win1252NachUtf8(std::string_view(&byte, 1))).at(0);
+    }
+  }
+  return text;
+}
 std::string Bytes(std::string_view utf8) { return Utf8NachWin1252(utf8); }
 std::string Bytes(const QString& text) { return Utf8NachWin1252(text.toStdString()); }
 
@@ -113,7 +126,7 @@ void SetzeSteuerelemente(const TIniKopie& ini, TEinstellungsFormular& formular) 
       switch (k.Art) {
         case TArt::Auswahl: formular.SetzeAuswahl(name, LiesGanzzahl(wert, 0)); break;
         case TArt::Haken: formular.SetzeHaken(name, LiesWahrheitswert(wert, false)); break;
-        case TArt::Text: formular.SetzeText(name, Q(Win1252NachUtf8(wert.value_or(k.Vorgabe)))); break;
+        case TArt::Text: formular.SetzeText(name, AlsText(wert.value_or(k.Vorgabe))); break;
       }
     }
   }
