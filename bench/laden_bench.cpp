@@ -171,51 +171,35 @@ std::int64_t Spitze(const std::function<void()>& laden) {
   return zuwachs;
 }
 
-void Melde(benchmark::State& state, std::int64_t zuwachs, qsizetype groesse) {
+// Writes a file of the shape given by the benchmark argument under name and measures laden on it.
+void MissSpeicher(benchmark::State& state, const QString& name, const std::function<void(const QString&)>& laden) {
+  QTemporaryDir ordner;
+  const QString pfad = ordner.filePath(name);
+  qsizetype groesse = 0;
+  {
+    const QByteArray datei = Form(state.range(0));
+    groesse = datei.size();
+    if (!Schreibe(pfad, datei)) {
+      state.SkipWithError("cannot write the file");
+      return;
+    }
+  }
+  std::int64_t zuwachs = 0;
+  for (auto _ : state) zuwachs = Spitze([&] { laden(pfad); });
   state.SetLabel(FormName(state.range(0)));
   state.counters["Spitze_MiB"] = static_cast<double>(zuwachs) / (1 << 20);
   state.counters["Faktor"] = static_cast<double>(zuwachs) / static_cast<double>(groesse);
 }
 
 void BM_SpeicherEinstellungen60MiB(benchmark::State& state) {
-  QTemporaryDir ordner;
-  const QString pfad = ordner.filePath(QStringLiteral("settings.ini"));
-  qsizetype groesse = 0;
-  {
-    const QByteArray datei = Form(state.range(0));
-    groesse = datei.size();
-    if (!Schreibe(pfad, datei)) {
-      state.SkipWithError("cannot write settings.ini");
-      return;
-    }
-  }
-  std::int64_t zuwachs = 0;
-  for (auto _ : state) {
-    zuwachs = Spitze([&pfad] {
-      TLeeresFormular formular;
-      TEinstellungen::Laden(formular, pfad);
-    });
-  }
-  Melde(state, zuwachs, groesse);
+  MissSpeicher(state, QStringLiteral("settings.ini"), [](const QString& pfad) {
+    TLeeresFormular formular;
+    TEinstellungen::Laden(formular, pfad);
+  });
 }
 BENCHMARK(BM_SpeicherEinstellungen60MiB)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_SpeicherSprache60MiB(benchmark::State& state) {
-  QTemporaryDir ordner;
-  const QString pfad = ordner.filePath(QStringLiteral("lang.txt"));
-  qsizetype groesse = 0;
-  {
-    const QByteArray datei = Form(state.range(0));
-    groesse = datei.size();
-    if (!Schreibe(pfad, datei)) {
-      state.SkipWithError("cannot write lang.txt");
-      return;
-    }
-  }
-  std::int64_t zuwachs = 0;
-  for (auto _ : state) zuwachs = Spitze([&pfad] { LadeSprache(pfad); });
-  Melde(state, zuwachs, groesse);
-}
+void BM_SpeicherSprache60MiB(benchmark::State& state) { MissSpeicher(state, QStringLiteral("lang.txt"), LadeSprache); }
 BENCHMARK(BM_SpeicherSprache60MiB)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
