@@ -157,3 +157,28 @@ TEST(IniKopieSchreiben, JedesByteImWertUeberlebt) {
   EXPECT_EQ(Sichtbar(kopie.Schreiben()), Sichtbar(datei + "\r\n"));
   EXPECT_EQ(Sichtbar(TIniKopie::Lesen(kopie.Schreiben()).Schreiben()), Sichtbar(kopie.Schreiben()));
 }
+
+// Changes in one section move the sections behind it; every value is still found afterwards,
+// also in sections that were looked up before anything moved.
+TEST(IniKopieSetzen, AndereSektionenBleibenAuffindbar) {
+  TIniKopie kopie = TIniKopie::Lesen("[A]\r\na=1\r\n[B]\r\nb=2\r\n[C]\r\nc=3\r\n[b]\r\nb=4\r\n");
+  EXPECT_EQ(kopie.Wert("A", "a"), "1");
+  EXPECT_EQ(kopie.Wert("B", "b"), "4");
+  EXPECT_EQ(kopie.Wert("C", "c"), "3");
+  EXPECT_FALSE(kopie.Wert("D", "d"));
+  kopie.Setzen("A", "a", "laenger");  // grows
+  kopie.Setzen("A", "neu", "x");      // inserted before [B]
+  kopie.Setzen("C", "c", "");         // shrinks
+  kopie.Setzen("D", "d", "5");        // a new section at the end
+  kopie.Setzen("B", "b", "6");        // in the last of the two
+  kopie.Setzen("d", "e", "7");
+  EXPECT_EQ(kopie.Wert("A", "a"), "laenger");
+  EXPECT_EQ(kopie.Wert("A", "neu"), "x");
+  EXPECT_EQ(kopie.Wert("B", "b"), "6");
+  EXPECT_EQ(kopie.Wert("C", "c"), "");
+  EXPECT_EQ(kopie.Wert("D", "d"), "5");
+  EXPECT_EQ(kopie.Wert("D", "e"), "7");
+  EXPECT_EQ(Sichtbar(kopie.Schreiben()),
+            Sichtbar("[A]\r\na=laenger\r\nneu=x\r\n\r\n[B]\r\nb=2\r\n\r\n[C]\r\nc=\r\n\r\n[b]\r\nb=6\r\n\r\n"
+                     "[D]\r\nd=5\r\ne=7\r\n\r\n"));
+}

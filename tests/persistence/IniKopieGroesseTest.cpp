@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 TEST(IniKopieGroesse, FuenfzigMiBMitZehntausendSektionen) {
@@ -51,4 +52,32 @@ TEST(IniKopieGroesse, EinMiBLangeZeilen) {
   EXPECT_EQ(kopie.Wert("S", "g"), gleich.substr(1));
   EXPECT_EQ(kopie.Wert("S", "ohne"), lang);
   EXPECT_EQ(geschrieben, "[S]\r\nk=" + lang + "\r\ng" + gleich + "\r\nohne=" + lang + "\r\n\r\n");
+}
+
+// Written in pieces: together they are the whole file; short lines are gathered into pieces of
+// bounded size, a line longer than that goes out as one piece; a refusing sink stops the writing.
+TEST(IniKopieGroesse, SchreibenInStuecken) {
+  std::string datei = "[S]\r\n";
+  for (int i = 0; i < 100000; ++i) datei += "k" + std::to_string(i) + "=v\r\n";
+  const std::string lang = "lang=" + std::string(1u << 20, 'x');
+  datei += lang + "\r\n[T]\r\nt=1\r\n";
+  const TIniKopie kopie = TIniKopie::Lesen(datei);
+
+  std::string zusammen;
+  std::size_t stuecke = 0;
+  std::size_t groesstes = 0;
+  EXPECT_TRUE(kopie.Schreiben([&](std::string_view teil) {
+    zusammen.append(teil);
+    ++stuecke;
+    if (teil != lang) groesstes = std::max(groesstes, teil.size());
+    return true;
+  }));
+  EXPECT_TRUE(zusammen == kopie.Schreiben());
+  EXPECT_TRUE(zusammen.ends_with(lang + "\r\n\r\n[T]\r\nt=1\r\n\r\n"));
+  EXPECT_LE(groesstes, std::size_t{128} << 10);
+  EXPECT_GT(stuecke, 10u);
+
+  int aufrufe = 0;
+  EXPECT_FALSE(kopie.Schreiben([&aufrufe](std::string_view) { return ++aufrufe < 3; }));
+  EXPECT_EQ(aufrufe, 3);
 }

@@ -257,6 +257,25 @@ TEST_F(Grenzen, ZuWenigSpeicherBeimLaden) {
   EXPECT_TRUE(jetzt == alt || jetzt == alt + "\r\n");
 }
 
+// A replaced file keeps its rights; a new one gets the usual rights, 0666 less the umask.
+TEST_F(Grenzen, RechteBleibenErhalten) {
+  const auto rechte = [this] {
+    struct stat st {};
+    return ::stat(QFile::encodeName(Pfad()).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t{0};
+  };
+  const mode_t umaskVorher = ::umask(027);
+  Erzeuge();
+  AendernUndSchliessen();
+  EXPECT_EQ(rechte(), mode_t{0640});
+  ASSERT_EQ(::chmod(QFile::encodeName(Pfad()).constData(), 0604), 0);
+  Fenster.reset();
+  Erzeuge();
+  AendernUndSchliessen();
+  ::umask(umaskVorher);
+  EXPECT_EQ(rechte(), mode_t{0604});
+  EXPECT_TRUE(Umgebung->Meldungen.isEmpty());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Links and folders
 
