@@ -93,30 +93,60 @@ bool TDateiErsetzen::Beginne() {
     Ziel = name;
   }
 
-  const QByteArray ordner = OrdnerVon(Ziel);
-  const QByteArray basis = Ziel.mid(Ziel.lastIndexOf('/') + 1);
-  for (int versuch = 0; versuch < 100; ++versuch) {
-    Temp = ordner + "/." + basis + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
-    // A new file gets the usual rights (0666 less the umask); a replaced one its old rights below.
-    Fd = ::open(Temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, vorhanden ? 0600 : 0666);
-    if (Fd >= 0) break;
-    const int fehler = errno;
-    if (fehler == EEXIST) continue;
-    Temp.clear();
-    struct stat o {};
-    return Scheitert(fehler == ENOENT && ::stat(ordner.constData(), &o) != 0 ? Ordnergrund(ordner)
-                                                                             : TDateiLesen::Systemgrund(fehler));
-  }
-  if (Fd < 0) {
-    Temp.clear();
-    return Scheitert(EEXIST);
-  }
+  if (!ErzeugeTemp(vorhanden ? 0600 : 0666)) return false;
   if (vorhanden) {
     // Keep the old file's rights and, where allowed, its owner.
     if (::fchmod(Fd, st.st_mode & 07777) != 0) return Scheitert(errno);
     if (::geteuid() == 0 && ::fchown(Fd, st.st_uid, st.st_gid) != 0) return Scheitert(errno);
   }
   return true;
+}
+
+bool TDateiErsetzen::ErzeugeTemp(int modus) {
+  const QByteArray ordner = OrdnerVon(Ziel);
+  const auto scheitert = [&](int fehler) {
+    struct stat o {};
+    return Scheitert(fehler == ENOENT && ::stat(ordner.constData(), &o) != 0 ? Ordnergrund(ordner)
+                                                                             : TDateiLesen::Systemgrund(fehler));
+  };
+#ifdef O_TMPFILE
+  // A file without a name until it is complete: a process killed while writing leaves nothing.
+  Fd = ::open(ordner.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, static_cast<mode_t>(modus));
+  if (Fd >= 0) {
+    Unbenannt = true;
+    return true;
+  }
+  // Older kernels take the flag for O_DIRECTORY; some file systems lack it. Then a named file.
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return scheitert(errno);
+#endif
+  for (int versuch = 0; versuch < 100; ++versuch) {
+    Temp = TempName();
+    Fd = ::open(Temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(modus));
+    if (Fd >= 0) return true;
+    const int fehler = errno;
+    Temp.clear();
+    if (fehler != EEXIST) return scheitert(fehler);
+  }
+  return Scheitert(EEXIST);
+}
+
+QByteArray TDateiErsetzen::TempName() const {
+  const QByteArray basis = Ziel.mid(Ziel.lastIndexOf('/') + 1);
+  return OrdnerVon(Ziel) + "/." + basis + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+}
+
+bool TDateiErsetzen::Benenne() {
+  const QByteArray griff = "/proc/self/fd/" + QByteArray::number(Fd);
+  for (int versuch = 0; versuch < 100; ++versuch) {
+    const QByteArray name = TempName();
+    if (::linkat(AT_FDCWD, griff.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0 ||
+        (errno == ENOENT && ::linkat(Fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0)) {
+      Temp = name;
+      return true;
+    }
+    if (errno != EEXIST) return Scheitert(errno);
+  }
+  return Scheitert(EEXIST);
 }
 
 bool TDateiErsetzen::Schreibe(std::string_view teil) {
@@ -145,6 +175,8 @@ bool TDateiErsetzen::Schreibe(std::string_view teil) {
 bool TDateiErsetzen::Abschliessen() {
   if (Fd < 0 || !Fehler.isEmpty()) return Scheitert(QString());
   if (::fsync(Fd) != 0) return Scheitert(errno);
+  // The name comes last, just before the rename.
+  if (Unbenannt && !Benenne()) return false;
   const int fd = Fd;
   Fd = -1;
   if (::close(fd) != 0) return Scheitert(errno);

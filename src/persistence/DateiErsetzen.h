@@ -1,7 +1,9 @@
 #pragma once
 // Replaces a file as a whole: the new contents go into a temporary file beside it, every write is
 // checked, the data is synced to disk, and only then the temporary file is renamed over the old
-// one. After any failure the old file is untouched and the temporary file removed.
+// one. After any failure the old file is untouched and the temporary file removed. Where the
+// system allows, the temporary file has no name until it is complete, so that not even a killed
+// process leaves one behind.
 //
 // A symbolic link is followed: its target is replaced and the link stays. A link that leads
 // nowhere is refused (no file comes into being through it elsewhere), and so is anything that is
@@ -41,11 +43,15 @@ public:
 private:
   bool Scheitert(const QString& grund);
   bool Scheitert(int fehler);
+  bool ErzeugeTemp(int modus);
+  QByteArray TempName() const;
+  bool Benenne();
 
   QString Pfad;
   TSchreiber Schreiber;
   QByteArray Ziel;      // the file to replace, with links resolved
-  QByteArray Temp;      // the temporary file, once created
+  QByteArray Temp;      // the temporary file, once it has a name
+  bool Unbenannt = false;  // created without a name, which it gets when complete
   bool Aufbewahren = false;
   int Fd = -1;
   bool Fertig = false;

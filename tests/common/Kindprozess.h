@@ -28,7 +28,8 @@ namespace kind {
 // Exit code of a child that found its precondition missing (not a failure).
 constexpr int NichtVerfuegbar = 77;
 
-// Runs koerper in a child; returns its exit code (0 when none of its expectations failed).
+// Runs koerper in a child; returns its exit code (0 when none of its expectations failed), or
+// 128 + the signal that ended it.
 inline int Ausfuehren(const std::function<void()>& koerper) {
   std::fflush(stdout);
   std::fflush(stderr);
@@ -50,14 +51,12 @@ inline int Ausfuehren(const std::function<void()>& koerper) {
     ADD_FAILURE() << "waitpid failed";
     return -1;
   }
-  if (WIFSIGNALED(status)) {
-    ADD_FAILURE() << "child killed by signal " << WTERMSIG(status);
-    return -1;
-  }
-  return WEXITSTATUS(status);
+  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
 }
 
-inline void ImKind(const std::function<void()>& koerper) { EXPECT_EQ(Ausfuehren(koerper), 0) << "see the child's output above"; }
+inline void ImKind(const std::function<void()>& koerper) {
+  EXPECT_EQ(Ausfuehren(koerper), 0) << "see the child's output above (above 128: ended by signal - 128)";
+}
 
 // Runs koerper as the user nobody (65534), who owns the folder and everything in it for the time.
 // Without root the test already runs unprivileged and koerper runs right here.

@@ -4,6 +4,7 @@
 // memory. Each time the program keeps running, says what happened, leaves settings.ini as it was
 // and creates no file anywhere else.
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -207,6 +208,27 @@ TEST_F(Grenzen, DateigroessengrenzeLaesstEinstellungsdateiUnveraendert) {
     ErwarteMeldung(0, QStringLiteral("kann nicht geschrieben werden"), Lokal(EFBIG));
     EXPECT_TRUE(Eintraege().isEmpty()) << Eintraege().join(QLatin1Char(' ')).toStdString();
   });
+}
+
+// Killed while writing (by SIGXFSZ at the file-size limit, as under "ulimit -f" without the trap):
+// settings.ini keeps its bytes and no temporary file stays behind.
+TEST_F(Grenzen, BeimSchreibenBeendetHinterlaesstNichts) {
+  const int unbenannt = ::open(QFile::encodeName(Ordner.path()).constData(), O_TMPFILE | O_WRONLY, 0600);
+  if (unbenannt < 0) GTEST_SKIP() << "no unnamed files on this file system: a killed save leaves its temporary file";
+  ::close(unbenannt);
+  const QByteArray alt = AlteDatei();
+  LegeAn(QStringLiteral("settings.ini"), alt);
+  const int ende = kind::Ausfuehren([&] {
+    const rlimit keinAbbild{0, 0};
+    ASSERT_EQ(::setrlimit(RLIMIT_CORE, &keinAbbild), 0);
+    const rlimit grenze{100, 100};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &grenze), 0);
+    Erzeuge();
+    ADD_FAILURE() << "the write-back went past the limit unhindered";
+  });
+  EXPECT_EQ(ende, 128 + SIGXFSZ);
+  EXPECT_EQ(Lies(QStringLiteral("settings.ini")), alt);
+  EXPECT_EQ(Eintraege(), QStringList{QStringLiteral("settings.ini")});
 }
 
 // A full file system (a small tmpfs, filled up): the same.
