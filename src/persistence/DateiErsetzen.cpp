@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "DateiLesen.h"
 
@@ -50,8 +51,13 @@ TDateiErsetzen::TDateiErsetzen(const QString& pfad, TSchreiber schreiber)
     : Pfad(pfad), Schreiber(std::move(schreiber)) {}
 
 TDateiErsetzen::~TDateiErsetzen() {
+#ifndef _WIN32
   if (Fd >= 0) ::close(Fd);
   if (!Fertig && !Temp.isEmpty()) ::unlink(Temp.constData());
+#else
+  if (Fd >= 0) ::_close(Fd);
+  if (!Fertig && !Temp.isEmpty()) ::_unlink(Temp.constData());
+#endif
 }
 
 bool TDateiErsetzen::Scheitert(const QString& grund) {

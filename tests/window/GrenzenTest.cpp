@@ -342,29 +342,42 @@ TEST_F(Grenzen, LinkInsLeereErzeugtNirgendsEineDatei) {
   }
 }
 
-// The working folder deleted before the start: the program keeps to it, names it, says that it
-// is gone, and creates no settings.ini elsewhere (such as in "/").
+// The working folder deleted before the start or while the program runs: the program keeps to
+// it, names it, says that it is gone, and creates no settings.ini elsewhere (such as in "/").
 TEST_F(Grenzen, GeloeschterArbeitsordner) {
-  const QString weg = Ordner.filePath(QStringLiteral("weg"));
-  ASSERT_TRUE(QDir(Ordner.path()).mkdir(QStringLiteral("weg")));
-  ASSERT_TRUE(QDir::setCurrent(weg));
-  ASSERT_TRUE(QDir(Ordner.path()).rmdir(QStringLiteral("weg")));
   const bool wurzelVorher = QFileInfo::exists(QStringLiteral("/settings.ini"));
-
-  Erzeuge();
-  const QString datei = QDir::toNativeSeparators(weg + QStringLiteral("/settings.ini"));
-  EXPECT_EQ(Fenster->Einstellungsdatei, datei);
-  ASSERT_EQ(Umgebung->Meldungen.size(), 1);
-  const QString gone = QString::fromUtf8("der Ordner „%1“ existiert nicht mehr").arg(weg);
-  for (int i : {0, 1}) {
-    if (i == 1) AendernUndSchliessen();
-    ASSERT_EQ(Umgebung->Meldungen.size(), i + 1);
-    EXPECT_TRUE(Umgebung->Meldungen[i].contains(datei)) << Umgebung->Meldungen[i].toStdString();
-    EXPECT_TRUE(Umgebung->Meldungen[i].contains(gone)) << Umgebung->Meldungen[i].toStdString();
+  for (const bool vorDemStart : {true, false}) {
+    SCOPED_TRACE(vorDemStart ? "vor dem Start" : "im Lauf");
+    const QString weg = Ordner.filePath(QStringLiteral("weg"));
+    ASSERT_TRUE(QDir(Ordner.path()).mkdir(QStringLiteral("weg")));
+    ASSERT_TRUE(QDir::setCurrent(weg));
+    if (vorDemStart) {
+      ASSERT_TRUE(QDir(Ordner.path()).rmdir(QStringLiteral("weg")));
+    }
+    Umgebung->Meldungen.clear();
+    Erzeuge();
+    const QString datei = QDir::toNativeSeparators(weg + QStringLiteral("/settings.ini"));
+    EXPECT_EQ(Fenster->Einstellungsdatei, datei);
+    if (!vorDemStart) {
+      EXPECT_TRUE(Umgebung->Meldungen.isEmpty());
+      ASSERT_TRUE(QFile::remove(datei));
+      ASSERT_TRUE(QDir(Ordner.path()).rmdir(QStringLiteral("weg")));
+      Umgebung->Meldungen << QString();  // in place of the start's message
+    }
+    ASSERT_EQ(Umgebung->Meldungen.size(), 1);
+    AendernUndSchliessen();
+    const QString gone = QString::fromUtf8("der Ordner „%1“ existiert nicht mehr").arg(weg);
+    ASSERT_EQ(Umgebung->Meldungen.size(), 2);
+    for (const QString& m : Umgebung->Meldungen.mid(vorDemStart ? 0 : 1)) {
+      EXPECT_TRUE(m.contains(datei)) << m.toStdString();
+      EXPECT_TRUE(m.contains(gone)) << m.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(weg));
+    EXPECT_EQ(QFileInfo::exists(QStringLiteral("/settings.ini")), wurzelVorher);
+    EXPECT_TRUE(Eintraege().isEmpty());
+    Fenster.reset();
+    ASSERT_TRUE(QDir::setCurrent(Ordner.path()));
   }
-  EXPECT_FALSE(QFileInfo::exists(weg));
-  EXPECT_EQ(QFileInfo::exists(QStringLiteral("/settings.ini")), wurzelVorher);
-  EXPECT_TRUE(Eintraege().isEmpty());
 }
 
 }  // namespace
