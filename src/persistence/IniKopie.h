@@ -38,7 +38,8 @@ public:
   std::optional<std::string_view> Wert(std::string_view sektion, std::string_view schluessel) const;
 
   // Replaces the line of the key's last occurrence by key=value (the key spelled as given), or
-  // appends the line to the section, or appends the section after all others.
+  // appends the line to the section, or appends the section after all others. Names and value
+  // hold neither CR nor LF (a line of the file cannot either).
   void Setzen(std::string_view sektion, std::string_view schluessel, std::string_view wert);
 
 private:
