@@ -23,10 +23,9 @@
 #include "Einstellungen.h"
 #include "Rechnen.h"
 #include "SprachDatei.h"
-#include "Statistik.h"
 #include "Umgebung.h"
-#include "UmbauKosten.h"
 #include "UpDown.h"
+#include "Vergleich.h"
 #include "Werkzeugleiste.h"
 #include "Windows1252.h"
 
@@ -166,17 +165,24 @@ void TKavento::SchreibeFigur(QLabel* label, std::int64_t wert, bool geld) {
 
 QString TKavento::ErgaenzeWaehrung(const QString& text) const { return text + Waehrung; }
 
+void TKavento::ZeigeWert(const TVergleich& vergleich, unsigned zeile, unsigned spalte) {
+  const auto z = static_cast<TVergleich::Zeile>(zeile);
+  SchreibeFigur(Statistik.Wert[zeile][spalte], vergleich.Wert(z, static_cast<TVergleich::Spalte>(spalte)),
+                TVergleich::IstGeld(z));
+}
+
 // Returns whether the column has an over-capacity, which shows the row title.
-bool TKavento::ZeigeUeberkapazitaet(std::int32_t differenz, int spalte) {
-  ZeigeZahl(Statistik.UeberkapazitaetVon[spalte], std::abs(static_cast<std::int64_t>(differenz)));
-  QLabel* bei = Statistik.UeberkapazitaetBei[spalte];
-  if (differenz != 0) {
-    if (bei->isHidden()) bei->show();
-    bei->setText(Wort(differenz < 0 ? sAnreise : sStadion));
-  } else if (!bei->isHidden()) {
-    bei->hide();
+bool TKavento::ZeigeUeberkapazitaet(std::int64_t betrag, TVergleich::Ueberkapazitaet bei, int spalte) {
+  ZeigeZahl(Statistik.UeberkapazitaetVon[spalte], betrag);
+  QLabel* label = Statistik.UeberkapazitaetBei[spalte];
+  const bool vorhanden = bei != TVergleich::Ueberkapazitaet::Keine;
+  if (vorhanden) {
+    if (label->isHidden()) label->show();
+    label->setText(Wort(bei == TVergleich::Ueberkapazitaet::Anreise ? sAnreise : sStadion));
+  } else if (!label->isHidden()) {
+    label->hide();
   }
-  return differenz != 0;
+  return vorhanden;
 }
 
 void TKavento::ZeigeGesamtFarbe(bool verlust) {
@@ -200,49 +206,36 @@ void TKavento::Change(QObject*) {
   QString fehler;
   {
     TSperre sperre(Aktualisierung);
-    const TStadion a = LeseStadion(SpalteAktuell);
-    const TStadion g = LeseStadion(SpalteGeplant);
-    const std::array<TStatistik, 2> st{BerechneStatistik(a), BerechneStatistik(g)};
-    const TUmbauKosten kosten = BerechneUmbauKosten(a, g, StarsVerwenden->isChecked());
+    TVergleich v = VergleicheStadien(LeseStadion(SpalteAktuell), LeseStadion(SpalteGeplant), StarsVerwenden->isChecked());
 
-    // The nine compared figures per input column, in the order of the statistics rows; rows 3 to
-    // 5, 7 and 8 are money.
-    constexpr std::array<bool, 9> geld{false, false, false, true, true, true, false, true, true};
-    std::array<std::array<std::int64_t, 2>, 9> werte{};
-    std::array<std::int32_t, 2> zuschauer{};
+    // Each input column: its figures, then its spectator count within the new maximum, then the
+    // revenues of that count. A count that does not convert stops the run here.
     bool ueberkapazitaet = false;
-    for (int spalte = 0; spalte < 2; ++spalte) {
-      const TStatistik& s = st[spalte];
-      TSpalte& eingaben = Spalten[spalte];
-      const std::array<std::int32_t, 7> zahlen{s.StadionKapazitaet, s.AnreiseKapazitaet, s.GastronomieKapazitaet,
-                                               s.UnterhaltStadion,  s.UnterhaltAnreise,  s.UnterhaltGastronomie,
-                                               s.Reputation};
-      for (int i = 0; i < 7; ++i) {
-        werte[i][spalte] = zahlen[i];
-        geld[i] ? ZeigeGeld(Statistik.Wert[i][spalte], zahlen[i]) : ZeigeZahl(Statistik.Wert[i][spalte], zahlen[i]);
-      }
-      ueberkapazitaet = ZeigeUeberkapazitaet(s.StadionKapazitaet - s.AnreiseKapazitaet, spalte) || ueberkapazitaet;
+    for (const TVergleich::Spalte spalte : {TVergleich::Aktuell, TVergleich::Geplant}) {
+      for (unsigned zeile = 0; zeile < TVergleich::TicketEinnahmen; ++zeile) ZeigeWert(v, zeile, spalte);
+      ueberkapazitaet = ZeigeUeberkapazitaet(v.UeberkapazitaetVon[spalte], v.UeberkapazitaetBei[spalte], spalte) ||
+                        ueberkapazitaet;
 
-      if (spalte == SpalteGeplant && ZuschauerRegler->value() > 0) {
-        eingaben.Zuschauer->SetzeText(QString::number(SchiebereglerAnteil(ZuschauerRegler->value(), s.MaxZuschauer)));
+      TBeschrifteteEingabe* eingabe = Spalten[spalte].Zuschauer;
+      const std::int32_t maximum = v.MaxZuschauer(spalte);
+      if (spalte == TVergleich::Geplant && ZuschauerRegler->value() > 0) {
+        eingabe->SetzeText(QString::number(SchiebereglerAnteil(ZuschauerRegler->value(), maximum)));
       }
-      const std::optional<std::int32_t> eingetragen = LiesZuschauer(eingaben.Zuschauer);
+      const std::optional<std::int32_t> eingetragen = LiesZuschauer(eingabe);
       if (!eingetragen) {
-        fehler = KeineGanzzahl(eingaben.Zuschauer->text());
+        fehler = KeineGanzzahl(eingabe->text());
         break;
       }
-      if (*eingetragen > s.MaxZuschauer) eingaben.Zuschauer->SetzeText(QString::number(s.MaxZuschauer));
-      (spalte == SpalteAktuell ? MaxZuschauerAktuell : MaxZuschauerGeplant) = s.MaxZuschauer;
-      const std::optional<std::int32_t> anzahl = LiesZuschauer(eingaben.Zuschauer);
+      if (*eingetragen > maximum) eingabe->SetzeText(QString::number(maximum));
+      (spalte == TVergleich::Aktuell ? MaxZuschauerAktuell : MaxZuschauerGeplant) = maximum;
+      const std::optional<std::int32_t> anzahl = LiesZuschauer(eingabe);
       if (!anzahl) {
-        fehler = KeineGanzzahl(eingaben.Zuschauer->text());
+        fehler = KeineGanzzahl(eingabe->text());
         break;
       }
-      zuschauer[spalte] = *anzahl;
-      werte[7][spalte] = static_cast<std::int64_t>(*anzahl) * eingaben.EintrittUpDown->Position();
-      werte[8][spalte] = GastronomieEinnahmen(std::min(*anzahl, s.GastronomieKapazitaet), s.GastroProGast);
-      ZeigeGeld(Statistik.Wert[7][spalte], werte[7][spalte]);
-      ZeigeGeld(Statistik.Wert[8][spalte], werte[8][spalte]);
+      SetzeZuschauer(v, spalte, Spalten[spalte].EintrittUpDown->Position(), *anzahl);
+      ZeigeWert(v, TVergleich::TicketEinnahmen, spalte);
+      ZeigeWert(v, TVergleich::GastronomieEinnahmen, spalte);
     }
     // The row title is shown exactly while a column has an over-capacity.
     if (Statistik.UeberkapazitaetBeiTitel->isHidden() == ueberkapazitaet) {
@@ -250,34 +243,22 @@ void TKavento::Change(QObject*) {
     }
 
     if (fehler.isEmpty()) {
-      std::array<std::int64_t, 9> differenz{};
-      for (int i = 0; i < 9; ++i) {
-        differenz[i] = werte[i][SpalteGeplant] - werte[i][SpalteAktuell];
-        if (i == 6) continue;
-        geld[i] ? ZeigeGeld(Statistik.Wert[i][SpalteAenderung], differenz[i])
-                : ZeigeZahl(Statistik.Wert[i][SpalteAenderung], differenz[i]);
+      Bilanziere(v);
+      for (unsigned zeile = 0; zeile < TVergleich::Zeilen; ++zeile) {
+        if (zeile != TVergleich::Reputation) ZeigeWert(v, zeile, TVergleich::Aenderung);
       }
       // Reputation: a gain reads "+2", a loss "-1", no change "-".
-      Statistik.Wert[6][SpalteAenderung]->setText(differenz[6] == 0  ? QStringLiteral("-")
-                                                  : differenz[6] > 0 ? QLatin1Char('+') + Zahl(differenz[6])
-                                                                     : Zahl(differenz[6]));
+      const std::int64_t ruf = v.Wert(TVergleich::Reputation, TVergleich::Aenderung);
+      Statistik.Wert[TVergleich::Reputation][SpalteAenderung]->setText(
+          ruf == 0 ? QStringLiteral("-") : ruf > 0 ? QLatin1Char('+') + Zahl(ruf) : Zahl(ruf));
 
-      ZeigeUmbauKosten(kosten.Euro, kosten.Stars);
-
-      const std::int64_t ausgaben = differenz[3] + differenz[4] + differenz[5];
-      const std::int64_t einnahmen = differenz[7] + differenz[8];
-      const std::int64_t gesamt = einnahmen - ausgaben;
-      ZeigeGeld(Statistik.Ausgaben, ausgaben);
-      ZeigeGeld(Statistik.Einnahmen, einnahmen);
-      ZeigeGeld(Statistik.Gesamt, gesamt);
-      ZeigeGesamtFarbe(gesamt < 0);
-
-      ZeigeAmortisierung(kosten.Euro, static_cast<std::int32_t>(gesamt));
-      ZeigeMindestEintritt(kosten.Euro,
-                           MindestEintritt(zuschauer[SpalteGeplant], static_cast<std::int32_t>(werte[8][SpalteGeplant]),
-                                           static_cast<std::int32_t>(werte[7][SpalteAktuell]),
-                                           static_cast<std::int32_t>(werte[8][SpalteAktuell]),
-                                           static_cast<std::int32_t>(ausgaben)));
+      ZeigeUmbauKosten(v.Umbau.Euro, v.Umbau.Stars);
+      ZeigeGeld(Statistik.Ausgaben, v.Ausgaben);
+      ZeigeGeld(Statistik.Einnahmen, v.Einnahmen);
+      ZeigeGeld(Statistik.Gesamt, v.Gesamt);
+      ZeigeGesamtFarbe(v.Gesamt < 0);
+      ZeigeAmortisierung(v.Umbau.Euro, v.Heimspiele);
+      ZeigeMindestEintritt(v.Umbau.Euro, v.MindestEintritt);
     }
   }
   if (!fehler.isEmpty()) ZeigeFehlerBox(fehler);
@@ -292,12 +273,11 @@ void TKavento::ZeigeUmbauKosten(std::int32_t euro, std::int32_t stars) {
   Statistik.UmbauKosten->setText(text);
 }
 
-void TKavento::ZeigeAmortisierung(std::int32_t euro, std::int32_t gesamt) {
+void TKavento::ZeigeAmortisierung(std::int32_t euro, std::optional<std::int32_t> heimspiele) {
   QString text;
   if (euro > 0) {
-    text = gesamt > 0 ? Wort(sKostendeckungNach) + QLatin1Char(' ') +
-                            QString::number(Kostendeckung(euro, gesamt)) + QLatin1Char(' ') +
-                            Wort(sLigaheimspielen) + QLatin1Char('.')
+    text = heimspiele ? Wort(sKostendeckungNach) + QLatin1Char(' ') + QString::number(*heimspiele) +
+                            QLatin1Char(' ') + Wort(sLigaheimspielen) + QLatin1Char('.')
                       : Wort(sKeineKostendeckung) + QLatin1Char('.');
   }
   Statistik.Amortisierung->setText(text);

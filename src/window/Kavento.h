@@ -22,6 +22,7 @@
 #include "EinstellungsFormular.h"
 #include "Stadion.h"
 #include "TextTabellen.h"
+#include "Vergleich.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -135,11 +136,12 @@ private:
   void ZeigeGeld(QLabel* label, std::int64_t wert);
   void SchreibeFigur(QLabel* label, std::int64_t wert, bool geld);
   QString ErgaenzeWaehrung(const QString& text) const;
-  bool ZeigeUeberkapazitaet(std::int32_t differenz, int spalte);
+  void ZeigeWert(const TVergleich& vergleich, unsigned zeile, unsigned spalte);
+  bool ZeigeUeberkapazitaet(std::int64_t betrag, TVergleich::Ueberkapazitaet bei, int spalte);
   void ZeigeGesamtFarbe(bool verlust);
   std::optional<std::int32_t> LiesZuschauer(const TBeschrifteteEingabe* edit);
   void ZeigeUmbauKosten(std::int32_t euro, std::int32_t stars);
-  void ZeigeAmortisierung(std::int32_t euro, std::int32_t gesamt);
+  void ZeigeAmortisierung(std::int32_t euro, std::optional<std::int32_t> heimspiele);
   void ZeigeMindestEintritt(std::int32_t euro, int eintritt);
   void ZeigeFehlerBox(const QString& text);
   void StufeZuschauer(TBeschrifteteEingabe* edit, std::int32_t maximum, int taste, Qt::KeyboardModifiers mods);
