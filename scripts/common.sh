@@ -5,9 +5,11 @@ BUILD=${KAVENTO_BUILD_DIR:-$ROOT/build}
 
 PACKAGES=(cmake make g++ pkg-config gzip qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-wine xvfb xauth)
-# What the test command needs beyond the build: clang for the fuzzers, the desktop-file and
-# package checkers.
-TEST_PACKAGES=(clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file lintian)
+# clang with its libFuzzer and sanitizer runtime, for scripts/fuzz. The unversioned names keep
+# the runtime at clang's own version.
+FUZZ_PACKAGES=(clang libclang-rt-dev)
+# What the test command needs beyond the build: the fuzz tools, the desktop-file and package checkers.
+TEST_PACKAGES=("${FUZZ_PACKAGES[@]}" desktop-file-utils appstream dpkg-dev file lintian)
 # What scripts/bildschirmfoto needs to find the window and save it.
 FOTO_PACKAGES=(xdotool imagemagick)
 
