@@ -9,6 +9,7 @@ namespace {
 
 using E = TKatalogEintrag;
 
+// clang-format off
 // Corner stands; KostenEuro in units of 100 EUR.
 // Columns: Text, KostenEuro, KostenStars, Unterhalt, Kapazitaet.
 constexpr std::array<E, 10> Kurve{{
@@ -130,6 +131,7 @@ constexpr std::array<E, 16> Deko{{
     {"5 - Gläserne Pyramide",                      0,      44444,         0,          0,  0.0f,  7},
     {"5 - Schwarze Pyramide",                      0,      55555,         0,          0,  0.0f,  8},
 }};
+// clang-format on
 
 // Stands in for a value outside the enumeration, so that no lookup ever reads outside a table.
 constexpr std::array<E, 1> Leer{{{"", 0, 0, 0, 0}}};
