@@ -67,7 +67,8 @@ BENCHMARK(BM_FensterAufbau)->Unit(benchmark::kMillisecond);
 static void BM_EinstellungenLaden(benchmark::State& state) {
   const TArbeitsordner ordner;
   auto fenster = GeladenesFenster();
-  for (auto _ : state) fenster->ToolButton_NeuLadenClick();
+  auto* neuLaden = fenster->findChild<QToolButton*>(QStringLiteral("ToolButton_NeuLaden"));
+  for (auto _ : state) neuLaden->click();
 }
 BENCHMARK(BM_EinstellungenLaden)->Unit(benchmark::kMicrosecond);
 

@@ -4,8 +4,9 @@
 // How it is put together: KaventoAufbau.cpp builds the fixed layout in loops from the controls'
 // name parts (every control carries its exact objectName, so a composed name is found with
 // findChild) and keeps typed pointers per column in TSpalte for the handlers. Kavento.cpp holds
-// the handlers: Change, the only code that computes figures, reads the controls into two TStadion
-// records, asks the model, and writes the captions; NChange and the key, context-menu and slider
+// the handlers: Change reads the controls into two TStadion records, has the model compare them
+// (Vergleich.h: every figure is computed there), keeps the spectator counts within their maxima
+// and writes the captions; NChange and the key, context-menu and slider
 // handlers keep the numeric entries valid; SPic/DSPic/TChange drive the stand preview; the tool
 // buttons load, save and copy columns. Change returns at once while Aktualisierung is held, which
 // stops the cascades that setting controls from code causes. Beep, error box and thousands
@@ -44,6 +45,32 @@ public:
   explicit TKavento(std::shared_ptr<TUmgebung> umgebung = nullptr);
   ~TKavento() override;
 
+  // The window's state, read only, for tests and benchmarks; the window alone changes it.
+  struct TZustand {
+    std::int32_t MaxZuschauerAktuell;
+    std::int32_t MaxZuschauerGeplant;
+    QString ManuelleZuschauer;
+    QString Einstellungsdatei;
+    bool Aktualisierung;
+  };
+  TZustand Zustand() const {
+    return {MaxZuschauerAktuell, MaxZuschauerGeplant, ManuelleZuschauer, Einstellungsdatei, Aktualisierung};
+  }
+
+  const TTextTabellen& Texte() const { return Tabellen; }
+  // Titles the error boxes and names the program to the desktop.
+  const QString& AnwendungsTitel() const { return Titel; }
+
+  // The recalculation: brings every figure up to date from the controls; returns at once while
+  // the window is already recalculating or loading.
+  void Change(QObject* sender = nullptr);
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
   // State of the window.
   std::int32_t MaxZuschauerAktuell = 500;
   std::int32_t MaxZuschauerGeplant = 500;
@@ -51,12 +78,7 @@ public:
   QString Einstellungsdatei;
   bool Aktualisierung = false;
 
-  const TTextTabellen& Texte() const { return Tabellen; }
-  // Titles the error boxes and names the program to the desktop.
-  const QString& AnwendungsTitel() const { return Titel; }
-
   // Handlers.
-  void Change(QObject* sender = nullptr);
   void NChange(QObject* sender);
   void TChange(QObject* sender);
   void SPic(QObject* sender);
@@ -77,12 +99,6 @@ public:
 
   static QString NurZiffern(const QString& text, TUmgebung& umgebung);
 
-protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
   // Typed pointers to one input column's controls.
   struct TSpalte {
     QGroupBox* Gruppe = nullptr;

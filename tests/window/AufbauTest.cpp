@@ -192,11 +192,11 @@ TEST_F(Aufbau, FormCreateSetztFelderTitelUndEinstellungspfad) {
   EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Kavento"));
   EXPECT_TRUE(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName() ||
               !k.windowTitle().contains(QStringLiteral(" — ")));
-  EXPECT_EQ(k.MaxZuschauerAktuell, 500);
-  EXPECT_EQ(k.MaxZuschauerGeplant, 500);
-  EXPECT_TRUE(k.ManuelleZuschauer.isEmpty());
-  EXPECT_FALSE(k.Aktualisierung);
-  EXPECT_EQ(k.Einstellungsdatei, QDir::toNativeSeparators(Ordner.filePath(QStringLiteral("settings.ini"))));
+  EXPECT_EQ(k.Zustand().MaxZuschauerAktuell, 500);
+  EXPECT_EQ(k.Zustand().MaxZuschauerGeplant, 500);
+  EXPECT_TRUE(k.Zustand().ManuelleZuschauer.isEmpty());
+  EXPECT_FALSE(k.Zustand().Aktualisierung);
+  EXPECT_EQ(k.Zustand().Einstellungsdatei, QDir::toNativeSeparators(Ordner.filePath(QStringLiteral("settings.ini"))));
   // A later change of the working directory does not move the settings file.
   QDir::setCurrent(QDir::tempPath());
   k.show();

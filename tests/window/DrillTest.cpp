@@ -43,9 +43,9 @@ TEST_F(DrillEinstellungen, SchreibgeschuetzteDateiBehaeltIhreBytes) {
     Erzeuge();
     EXPECT_EQ(Liste(QStringLiteral("ComboBox_ParkplatzAktuell"))->currentIndex(), 2);
     EXPECT_EQ(Regler()->value(), 4);
-    EXPECT_FALSE(Fenster->Aktualisierung);
+    EXPECT_FALSE(Fenster->Zustand().Aktualisierung);
     ASSERT_EQ(Umgebung->Meldungen.size(), 1);
-    EXPECT_TRUE(Umgebung->Meldungen[0].contains(Fenster->Einstellungsdatei)) << Umgebung->Meldungen[0].toStdString();
+    EXPECT_TRUE(Umgebung->Meldungen[0].contains(Fenster->Zustand().Einstellungsdatei)) << Umgebung->Meldungen[0].toStdString();
     EXPECT_TRUE(Umgebung->Meldungen[0].contains(QStringLiteral("kann nicht erstellt werden")))
         << Umgebung->Meldungen[0].toStdString();
     EXPECT_EQ(Lies(QStringLiteral("settings.ini")), alt);

@@ -20,13 +20,13 @@ public:
   void AktuellesMaximum800() const {
     Waehle(QStringLiteral("ComboBox_StadionAktuell2"), 1);
     Waehle(QStringLiteral("ComboBox_ParkplatzAktuell"), 1);
-    ASSERT_EQ(Fenster->MaxZuschauerAktuell, 800);
+    ASSERT_EQ(Fenster->Zustand().MaxZuschauerAktuell, 800);
   }
   // Planned corner of 1000 seats and a small car park: maximum 1000.
   void GeplantesMaximum1000() const {
     Waehle(QStringLiteral("ComboBox_StadionGeplant1"), 2);
     Waehle(QStringLiteral("ComboBox_ParkplatzGeplant"), 1);
-    ASSERT_EQ(Fenster->MaxZuschauerGeplant, 1000);
+    ASSERT_EQ(Fenster->Zustand().MaxZuschauerGeplant, 1000);
   }
   void SchiebeRegler(int position) const {
     Regler()->setFocus();
@@ -124,7 +124,7 @@ TEST_F(Eingabe, KontextmenueSpringtZumMaximumOhneMenue) {
   Waehle(QStringLiteral("ComboBox_StadionAktuell4"), 5);  // 8500 seats
   Waehle(QStringLiteral("ComboBox_StadionAktuell2"), 5);  // 4000 seats
   Waehle(QStringLiteral("ComboBox_ParkplatzAktuell"), 4);  // 15800 arrivals
-  ASSERT_EQ(Fenster->MaxZuschauerAktuell, 12500);
+  ASSERT_EQ(Fenster->Zustand().MaxZuschauerAktuell, 12500);
   Kontextmenue(Aktuell());
   EXPECT_EQ(Aktuell()->text(), QStringLiteral("12500"));
   EXPECT_TRUE(QApplication::activePopupWidget() == nullptr);
@@ -163,7 +163,7 @@ TEST_F(Eingabe, ZifferImAnteilsmodusSchaltetAufManuell) {
   QTest::keyClick(Geplant(), Qt::Key_5);
   EXPECT_EQ(Regler()->value(), 0);
   EXPECT_EQ(Geplant()->text(), QStringLiteral("1000"));  // 8505, lowered to the maximum
-  EXPECT_EQ(Fenster->ManuelleZuschauer, QStringLiteral("1000"));
+  EXPECT_EQ(Fenster->Zustand().ManuelleZuschauer, QStringLiteral("1000"));
 }
 
 TEST_F(Eingabe, RuecktasteAmAnfangImAnteilsmodusSchaltetNurUm) {
@@ -176,7 +176,7 @@ TEST_F(Eingabe, RuecktasteAmAnfangImAnteilsmodusSchaltetNurUm) {
   QTest::keyClick(Geplant(), Qt::Key_Backspace);
   EXPECT_EQ(Regler()->value(), 0);
   EXPECT_EQ(Geplant()->text(), QStringLiteral("600"));
-  EXPECT_EQ(Fenster->ManuelleZuschauer, QStringLiteral("600"));
+  EXPECT_EQ(Fenster->Zustand().ManuelleZuschauer, QStringLiteral("600"));
   EXPECT_EQ(Text(QStringLiteral("Label_TicketEinnahmenGeplant")), einnahmen);
 }
 
@@ -198,7 +198,7 @@ TEST_F(Eingabe, ReglerZurueckAufNullStelltDieGetippteZahlWiederHer) {
   Ersetze(QStringLiteral("LabeledEdit_ZuschauerGeplant"), QStringLiteral("777"));
   SchiebeRegler(3);
   EXPECT_EQ(Geplant()->text(), QStringLiteral("600"));
-  EXPECT_EQ(Fenster->ManuelleZuschauer, QStringLiteral("777"));
+  EXPECT_EQ(Fenster->Zustand().ManuelleZuschauer, QStringLiteral("777"));
   SchiebeRegler(0);
   EXPECT_EQ(Geplant()->text(), QStringLiteral("777"));
 
@@ -208,7 +208,7 @@ TEST_F(Eingabe, ReglerZurueckAufNullStelltDieGetippteZahlWiederHer) {
   EXPECT_EQ(Geplant()->text(), QStringLiteral("300"));
   SchiebeRegler(0);
   EXPECT_EQ(Geplant()->text(), QStringLiteral("500"));
-  EXPECT_EQ(Fenster->ManuelleZuschauer, QStringLiteral("500"));
+  EXPECT_EQ(Fenster->Zustand().ManuelleZuschauer, QStringLiteral("500"));
 }
 
 TEST_F(Eingabe, ReglerAufNullOhneGemerkteZahlGibtNull) {

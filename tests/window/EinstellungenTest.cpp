@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "IniBytes.h"
@@ -159,7 +160,7 @@ TEST_F(EinstellungenTest, ErsterStartSchreibtAnfangszustand) {
   EXPECT_TRUE(Statistik() == layout);
   EXPECT_EQ(Text(QStringLiteral("Label_Amortisierung")), QString());
   EXPECT_EQ(Text(QStringLiteral("Label_MoeglicheAmortisierung")), QString());
-  EXPECT_FALSE(Fenster->Aktualisierung);
+  EXPECT_FALSE(Fenster->Zustand().Aktualisierung);
   EXPECT_TRUE(Umgebung->Meldungen.isEmpty());
   EXPECT_EQ(Umgebung->Pieptoene, 0);
   EXPECT_EQ(Fenster->pos(), QPoint(0, 0));
@@ -231,7 +232,7 @@ TEST_F(EinstellungenTest, LaedtHandgeschriebeneDateiUndSchreibtSieNormalisiertZu
   ErwarteAnzeige(erwartet);
   EXPECT_EQ(Umgebung->Pieptoene, 0);
   EXPECT_TRUE(Gerechnet());
-  EXPECT_FALSE(Fenster->Aktualisierung);
+  EXPECT_FALSE(Fenster->Zustand().Aktualisierung);
 
   // Written back at once: comments, empty lines and the lines before the first section are gone;
   // names keep their spelling, unknown keys and lines without '=' stay; nothing is added.
@@ -524,15 +525,15 @@ TEST_F(EinstellungenTest, GespeicherteZuschauerNurBeiReglerNull) {
   LegeAn(QStringLiteral("settings.ini"), Ini({"[Nachher]", "Zuschauer=123", "[Einstellungen]", "Zuschauerzahl=0"}));
   Erzeuge();
   EXPECT_EQ(Edit(QStringLiteral("LabeledEdit_ZuschauerGeplant"))->text(), QStringLiteral("123"));
-  EXPECT_EQ(Fenster->ManuelleZuschauer, QStringLiteral("123"));
+  EXPECT_EQ(Fenster->Zustand().ManuelleZuschauer, QStringLiteral("123"));
 
   // Slider above 0: the recalculation derives the count from the slider.
   LadeNeu(Ini({"[Nachher]", "Zuschauer=200", "[Einstellungen]", "Zuschauerzahl=6"}));
   EXPECT_EQ(Regler()->value(), 6);
   EXPECT_EQ(Edit(QStringLiteral("LabeledEdit_ZuschauerGeplant"))->text(),
-            QString::number(SchiebereglerAnteil(6, Fenster->MaxZuschauerGeplant)));
+            QString::number(SchiebereglerAnteil(6, Fenster->Zustand().MaxZuschauerGeplant)));
   // Set while the slider still stood at 0, the stored count became the manual one.
-  EXPECT_EQ(Fenster->ManuelleZuschauer, QStringLiteral("200"));
+  EXPECT_EQ(Fenster->Zustand().ManuelleZuschauer, QStringLiteral("200"));
 
   // The load moves the slider from 6 to 0: its handler shows ManuelleZuschauer, not the stored count.
   LadeNeu(Ini({"[Nachher]", "Zuschauer=123", "[Einstellungen]", "Zuschauerzahl=0"}));
@@ -548,8 +549,8 @@ TEST_F(EinstellungenTest, GespeicherteZuschauerNurBeiReglerNull) {
 TEST_F(EinstellungenTest, ZuschauerUeberDemMaximumWerdenGesenkt) {
   LegeAn(QStringLiteral("settings.ini"), Ini({"[Vorher]", "Zuschauer=99999", "[Nachher]", "Zuschauer=0777"}));
   Erzeuge();
-  EXPECT_EQ(Edit(QStringLiteral("LabeledEdit_ZuschauerAktuell"))->text(), QString::number(Fenster->MaxZuschauerAktuell));
-  EXPECT_EQ(Edit(QStringLiteral("LabeledEdit_ZuschauerGeplant"))->text(), QString::number(Fenster->MaxZuschauerGeplant));
+  EXPECT_EQ(Edit(QStringLiteral("LabeledEdit_ZuschauerAktuell"))->text(), QString::number(Fenster->Zustand().MaxZuschauerAktuell));
+  EXPECT_EQ(Edit(QStringLiteral("LabeledEdit_ZuschauerGeplant"))->text(), QString::number(Fenster->Zustand().MaxZuschauerGeplant));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -593,15 +594,22 @@ TEST_F(EinstellungenTest, SpeichernNachTastenUndKlicks) {
   ASSERT_EQ(Regler()->value(), 3);
   Speichern();
   erwartet.Zuschauerzahl = 3;
-  erwartet.Nachher.Zuschauer = QString::number(SchiebereglerAnteil(3, Fenster->MaxZuschauerGeplant));
+  erwartet.Nachher.Zuschauer = QString::number(SchiebereglerAnteil(3, Fenster->Zustand().MaxZuschauerGeplant));
   ErwarteDatei(Gespeichert(erwartet));
   EXPECT_TRUE(Umgebung->Meldungen.isEmpty());
 
-  // The save neither recalculates nor touches the guard.
-  Fenster->Aktualisierung = true;
-  Speichern();
-  EXPECT_TRUE(Fenster->Aktualisierung);
-  Fenster->Aktualisierung = false;
+  // The save neither recalculates nor touches the guard: saved while a load holds the guard (from
+  // the beep for the letter in a spectator count that the load sets), the guard stays held.
+  std::optional<bool> gehalten;
+  Umgebung->BeimPiep = [&] {
+    Speichern();
+    gehalten = Fenster->Zustand().Aktualisierung;
+  };
+  LadeNeu("[Vorher]\r\nZuschauer=5x0\r\n");
+  Umgebung->BeimPiep = nullptr;
+  ASSERT_TRUE(gehalten.has_value());
+  EXPECT_TRUE(*gehalten);
+  EXPECT_FALSE(Fenster->Zustand().Aktualisierung);
 }
 
 TEST_F(EinstellungenTest, SpeichernSchreibtTexteWieSieStehen) {
@@ -632,7 +640,7 @@ TEST_F(EinstellungenTest, RundreiseSpeichernUndNeuesFensterLaden) {
 
   Erzeuge();
   EXPECT_EQ(Zeige(Gespeichert(Anzeige())), Zeige(Gespeichert(gezeigt)));
-  EXPECT_EQ(Fenster->ManuelleZuschauer, QStringLiteral("77"));
+  EXPECT_EQ(Fenster->Zustand().ManuelleZuschauer, QStringLiteral("77"));
   // The load rewrote a freshly saved file without change.
   ErwarteDatei(datei);
   EXPECT_TRUE(Umgebung->Meldungen.isEmpty());
@@ -668,8 +676,8 @@ TEST_F(EinstellungenTest, VerzeichnisNamensSettingsIni) {
   EXPECT_TRUE(Umgebung->Meldungen[0].contains(Pfad())) << Umgebung->Meldungen[0].toStdString();
   EXPECT_TRUE(Umgebung->Meldungen[0].contains(QStringLiteral("kann nicht gelesen werden")))
       << Umgebung->Meldungen[0].toStdString();
-  EXPECT_EQ(Fenster->Einstellungsdatei, Pfad());
-  EXPECT_FALSE(Fenster->Aktualisierung);
+  EXPECT_EQ(Fenster->Zustand().Einstellungsdatei, Pfad());
+  EXPECT_FALSE(Fenster->Zustand().Aktualisierung);
   EXPECT_TRUE(Gerechnet());
   EXPECT_TRUE(Fenster->isVisible());
   ErwarteAnzeige(TWerte{});
@@ -682,7 +690,7 @@ TEST_F(EinstellungenTest, VerzeichnisNamensSettingsIni) {
   EXPECT_TRUE(Umgebung->Meldungen[1].contains(Pfad())) << Umgebung->Meldungen[1].toStdString();
   EXPECT_TRUE(Umgebung->Meldungen[1].contains(QStringLiteral("kann nicht geschrieben werden")))
       << Umgebung->Meldungen[1].toStdString();
-  EXPECT_FALSE(Fenster->Aktualisierung);
+  EXPECT_FALSE(Fenster->Zustand().Aktualisierung);
 
   // Reload: reported again, the controls keep what they show.
   NeuLaden();
@@ -717,7 +725,7 @@ TEST_F(EinstellungenTest, DateiOhneLeserecht) {
     EXPECT_EQ(Umgebung->Titel.value(0), QStringLiteral("Kavento"));
     EXPECT_TRUE(Umgebung->Meldungen[0].contains(Pfad()));
     EXPECT_TRUE(Umgebung->Meldungen[0].contains(QStringLiteral("kann nicht gelesen werden")));
-    EXPECT_FALSE(Fenster->Aktualisierung);
+    EXPECT_FALSE(Fenster->Zustand().Aktualisierung);
     EXPECT_TRUE(Gerechnet());
     ErwarteAnzeige(TWerte{});
     // A later save keeps the unreadable file aside instead of replacing it, and says so.
@@ -746,7 +754,7 @@ TEST_F(EinstellungenTest, ZurueckschreibenInSchreibgeschuetztemOrdner) {
     ASSERT_EQ(Umgebung->Meldungen.size(), 1);
     EXPECT_TRUE(Umgebung->Meldungen[0].contains(Pfad()));
     EXPECT_TRUE(Umgebung->Meldungen[0].contains(QStringLiteral("kann nicht erstellt werden")));
-    EXPECT_FALSE(Fenster->Aktualisierung);
+    EXPECT_FALSE(Fenster->Zustand().Aktualisierung);
     EXPECT_TRUE(Gerechnet());
     ErwarteDatei(inhalt);
   });

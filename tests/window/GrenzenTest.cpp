@@ -63,7 +63,7 @@ protected:
   // The window shows the first-start state and has recalculated.
   void ErwarteAnfangszustand() const {
     EXPECT_TRUE(Fenster->isVisible());
-    EXPECT_FALSE(Fenster->Aktualisierung);
+    EXPECT_FALSE(Fenster->Zustand().Aktualisierung);
     EXPECT_EQ(Liste(QStringLiteral("ComboBox_ParkplatzAktuell"))->currentIndex(), 0);
     EXPECT_EQ(Edit(QStringLiteral("LabeledEdit_EintrittGeplant"))->text(), QStringLiteral("15"));
     EXPECT_FALSE(Text(QStringLiteral("Label_MoeglicheAmortisierung")).isEmpty());
@@ -136,7 +136,7 @@ TEST_F(Grenzen, SonderdateiOderRiesigeDateiAlsSprachdatei) {
     EXPECT_EQ(Text(QStringLiteral("Label_StadionKapazitaet")), QStringLiteral("Stadionkapazität"));
     EXPECT_EQ(Liste(QStringLiteral("ComboBox_ParkplatzGeplant"))->itemText(0), QStringLiteral("0 - Keiner"));
     EXPECT_TRUE(Fenster->isVisible());
-    EXPECT_FALSE(Fenster->Aktualisierung);
+    EXPECT_FALSE(Fenster->Zustand().Aktualisierung);
     EXPECT_EQ(Art(sprache), fall.Art);
     Fenster.reset();
     ASSERT_TRUE(QFile::remove(sprache));
@@ -273,7 +273,7 @@ TEST_F(Grenzen, ZuWenigSpeicherBeimLaden) {
     EXPECT_TRUE(m.contains(Pfad())) << m.toStdString();
     EXPECT_TRUE(m.contains(Lokal(ENOMEM))) << m.toStdString();
     EXPECT_TRUE(Fenster->isVisible());
-    EXPECT_FALSE(Fenster->Aktualisierung);
+    EXPECT_FALSE(Fenster->Zustand().Aktualisierung);
   });
   const QByteArray jetzt = Lies(QStringLiteral("settings.ini"));
   EXPECT_TRUE(jetzt == alt || jetzt == alt + "\r\n");
@@ -357,7 +357,7 @@ TEST_F(Grenzen, GeloeschterArbeitsordner) {
     Umgebung->Meldungen.clear();
     Erzeuge();
     const QString datei = QDir::toNativeSeparators(weg + QStringLiteral("/settings.ini"));
-    EXPECT_EQ(Fenster->Einstellungsdatei, datei);
+    EXPECT_EQ(Fenster->Zustand().Einstellungsdatei, datei);
     if (!vorDemStart) {
       EXPECT_TRUE(Umgebung->Meldungen.isEmpty());
       ASSERT_TRUE(QFile::remove(datei));

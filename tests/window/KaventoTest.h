@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "AuswahlListe.h"
@@ -26,7 +27,10 @@
 
 class TTestUmgebung : public TUmgebung {
 public:
-  void Piep() override { ++Pieptoene; }
+  void Piep() override {
+    ++Pieptoene;
+    if (BeimPiep) BeimPiep();
+  }
   void Fehlermeldung(QWidget*, const QString& titel, const QString& text) override {
     Titel << titel;
     Meldungen << text;
@@ -34,6 +38,7 @@ public:
   QString Tausendertrenner() const override { return Trenner; }
 
   int Pieptoene = 0;
+  std::function<void()> BeimPiep;  // runs inside the handler that beeps
   QStringList Titel;
   QStringList Meldungen;
   QString Trenner = QStringLiteral(".");

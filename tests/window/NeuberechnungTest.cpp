@@ -129,7 +129,7 @@ TEST_F(Neuberechnung, SzenarienBisZumLetztenZeichen) {
     Erzeuge();
     s.Eingabe(*this);
     for (const auto& [label, text] : s.Beschriftungen) EXPECT_EQ(Text(QLatin1String(label)), QString::fromUtf8(text)) << label;
-    EXPECT_FALSE(Fenster->Aktualisierung);
+    EXPECT_FALSE(Fenster->Zustand().Aktualisierung);
     EXPECT_TRUE(Umgebung->Meldungen.isEmpty());
   }
 }
@@ -178,7 +178,7 @@ TEST_F(Neuberechnung, ReglerAnteilFolgtDemGeplantenMaximum) {
   Waehle(QStringLiteral("ComboBox_StadionGeplant3"), 1);
   Waehle(QStringLiteral("ComboBox_ParkplatzGeplant"), 2);
   Waehle(QStringLiteral("ComboBox_NahverkehrGeplant"), 1);
-  EXPECT_EQ(Fenster->MaxZuschauerGeplant, 5350);
+  EXPECT_EQ(Fenster->Zustand().MaxZuschauerGeplant, 5350);
   SchiebeRegler(4);
   EXPECT_EQ(Edit(QStringLiteral("LabeledEdit_ZuschauerGeplant"))->text(), QStringLiteral("3477"));
   EXPECT_EQ(Text(QStringLiteral("Label_TicketEinnahmenGeplant")), QStringLiteral("52.155 €"));
@@ -200,7 +200,7 @@ TEST_F(Neuberechnung, GetippteZahlBleibtBisSieDasMaximumUebersteigt) {
   Waehle(QStringLiteral("ComboBox_StadionGeplant6"), 0);
   Waehle(QStringLiteral("ComboBox_StadionGeplant2"), 0);
   EXPECT_EQ(Edit(QStringLiteral("LabeledEdit_ZuschauerGeplant"))->text(), QStringLiteral("500"));
-  EXPECT_EQ(Fenster->ManuelleZuschauer, QStringLiteral("500"));
+  EXPECT_EQ(Fenster->Zustand().ManuelleZuschauer, QStringLiteral("500"));
 }
 
 TEST_F(Neuberechnung, TausendertrennerKommtAusDerUmgebung) {
@@ -222,7 +222,7 @@ TEST_F(Neuberechnung, ZuGrosseZuschauerzahlMeldetFehlerUndRechnetBeiDerNaechsten
   TKavento& k = Erzeuge();
   const QString riesig = QStringLiteral("2147483648");
   Einfuegen(QStringLiteral("LabeledEdit_ZuschauerAktuell"), riesig);
-  EXPECT_FALSE(k.Aktualisierung);
+  EXPECT_FALSE(k.Zustand().Aktualisierung);
   ASSERT_FALSE(Umgebung->Meldungen.isEmpty());
   EXPECT_TRUE(Umgebung->Meldungen.last().contains(riesig));
   EXPECT_TRUE(Umgebung->Meldungen.last().contains(QStringLiteral("keine gültige ganze Zahl")));
@@ -250,7 +250,7 @@ TEST_F(Neuberechnung, ZehntausendZiffernEingefuegtBleibenOhneAbsturz) {
   EXPECT_EQ(edit->text(), ziffern);
   ASSERT_EQ(Umgebung->Meldungen.size(), 1);
   EXPECT_LT(Umgebung->Meldungen.front().size(), 200);  // the box shows the beginning, not all of it
-  EXPECT_FALSE(k.Aktualisierung);
+  EXPECT_FALSE(k.Zustand().Aktualisierung);
   // Stepping a number that does not convert reports the same and leaves the text.
   edit->setFocus();
   QTest::keyClick(edit, Qt::Key_Up);

@@ -274,7 +274,7 @@ TEST_P(SpracheDatei, ErsetztGenauDieGenanntenTexte) {
   Erzeuge(false);
   EXPECT_EQ(Unterschiede(Geaendert(vorgaben, GetParam().Aenderungen), Texte(*Fenster)), "");
   EXPECT_EQ(QCoreApplication::applicationName(), Fenster->AnwendungsTitel());
-  EXPECT_FALSE(Fenster->Aktualisierung);
+  EXPECT_FALSE(Fenster->Zustand().Aktualisierung);
   EXPECT_TRUE(Umgebung->Meldungen.isEmpty());
 }
 
@@ -302,7 +302,7 @@ TEST_F(SpracheFenster, UnlesbareDateiGibtVorgabenOhneMeldung) {
   Erzeuge();
   EXPECT_EQ(Unterschiede(Geaendert(vorgaben, {{QStringLiteral("Titel"), MitSprache}}), Texte(*Fenster)), "");
   EXPECT_TRUE(Umgebung->Meldungen.isEmpty());
-  EXPECT_FALSE(Fenster->Aktualisierung);
+  EXPECT_FALSE(Fenster->Zustand().Aktualisierung);
   // The window still recalculates.
   Waehle(QStringLiteral("ComboBox_GastronomieGeplant"), 1);
   EXPECT_EQ(Text(QStringLiteral("Label_GastronomieKapazitaetGeplant")), QStringLiteral("3.000"));

@@ -172,7 +172,7 @@ public:
     EXPECT_EQ(Text(QStringLiteral("Label_UmbauKostenAenderung")), QStringLiteral("0 €"));
     EXPECT_EQ(Text(QStringLiteral("Label_AusgabenAenderung")), QStringLiteral("0 €"));
     EXPECT_EQ(Text(QStringLiteral("Label_Amortisierung")), QString());
-    EXPECT_EQ(Fenster->MaxZuschauerAktuell, Fenster->MaxZuschauerGeplant);
+    EXPECT_EQ(Fenster->Zustand().MaxZuschauerAktuell, Fenster->Zustand().MaxZuschauerGeplant);
     if (gleicheEinnahmen) {
       EXPECT_EQ(Text(QStringLiteral("Label_EinnahmenAenderung")), QStringLiteral("0 €"));
       EXPECT_EQ(Text(QStringLiteral("Label_GesamtAenderung")), QStringLiteral("0 €"));
@@ -209,7 +209,7 @@ TEST_P(UebertragRichtungTest, AlleNeunzehnWerteMitReglerAufNull) {
   for (std::size_t i = 0; i < paare.size(); ++i) {
     ASSERT_NE(quelle[i], ziel[i]) << "the columns must differ in " << paare[i].Steuer(QString()).toStdString();
   }
-  const QString manuell = Fenster->ManuelleZuschauer;
+  const QString manuell = Fenster->Zustand().ManuelleZuschauer;
   ASSERT_EQ(manuell, QStringLiteral("30000"));
 
   Uebertrage();
@@ -223,11 +223,11 @@ TEST_P(UebertragRichtungTest, AlleNeunzehnWerteMitReglerAufNull) {
   EXPECT_EQ(Regler()->value(), 0);
   EXPECT_TRUE(Box(QStringLiteral("CheckBox_StarsVerwenden"))->isChecked());
   // A changed planned text at slider 0 is the new manual count.
-  EXPECT_EQ(Fenster->ManuelleZuschauer, GetParam().NachGeplant ? QStringLiteral("12000") : manuell);
+  EXPECT_EQ(Fenster->Zustand().ManuelleZuschauer, GetParam().NachGeplant ? QStringLiteral("12000") : manuell);
 
   ErwarteGleicheFiguren();
   const bool g = GetParam().NachGeplant;
-  EXPECT_EQ(Fenster->MaxZuschauerGeplant, g ? 17013 : 51000);
+  EXPECT_EQ(Fenster->Zustand().MaxZuschauerGeplant, g ? 17013 : 51000);
   EXPECT_EQ(Figur("StadionKapazitaet", WortGeplant), g ? QStringLiteral("17.013") : QStringLiteral("56.300"));
   EXPECT_EQ(Figur("TicketEinnahmen", WortGeplant), g ? QStringLiteral("264.000 €") : QStringLiteral("1.050.000 €"));
 }
@@ -318,14 +318,14 @@ TEST_F(UebertragTest, ReglerAcht_PlanzahlIst85ProzentDesNeuenMaximums) {
   Starte(DatenAktuell(), DatenGeplant(), 8);
   // Before: 85 % of 51000.
   ASSERT_EQ(Edit(QStringLiteral("LabeledEdit_ZuschauerGeplant"))->text(), QStringLiteral("43350"));
-  const QString manuell = Fenster->ManuelleZuschauer;
+  const QString manuell = Fenster->Zustand().ManuelleZuschauer;
   NachGeplant();
   // 0.85 × 17013 = 14461.05, not the copied 12000.
-  EXPECT_EQ(Fenster->MaxZuschauerGeplant, 17013);
+  EXPECT_EQ(Fenster->Zustand().MaxZuschauerGeplant, 17013);
   EXPECT_EQ(Edit(QStringLiteral("LabeledEdit_ZuschauerGeplant"))->text(), QStringLiteral("14461"));
   EXPECT_EQ(Edit(QStringLiteral("LabeledEdit_ZuschauerAktuell"))->text(), QStringLiteral("12000"));
   EXPECT_EQ(Regler()->value(), 8);
-  EXPECT_EQ(Fenster->ManuelleZuschauer, manuell);
+  EXPECT_EQ(Fenster->Zustand().ManuelleZuschauer, manuell);
   // The planned ticket revenue is that of 14461 guests at 22.
   EXPECT_EQ(Figur("TicketEinnahmen", WortGeplant), QStringLiteral("318.142 €"));
   ErwarteGleicheFiguren(false);
@@ -335,7 +335,7 @@ TEST_F(UebertragTest, ReglerNull_PlanzahlIstDieAktuelleUndWirdManuell) {
   Starte(DatenAktuell(), DatenGeplant(), 0);
   NachGeplant();
   EXPECT_EQ(Edit(QStringLiteral("LabeledEdit_ZuschauerGeplant"))->text(), QStringLiteral("12000"));
-  EXPECT_EQ(Fenster->ManuelleZuschauer, QStringLiteral("12000"));
+  EXPECT_EQ(Fenster->Zustand().ManuelleZuschauer, QStringLiteral("12000"));
   // The manual count comes back when the slider goes up and down again.
   Regler()->setValue(3);
   Regler()->setValue(0);
@@ -345,14 +345,14 @@ TEST_F(UebertragTest, ReglerNull_PlanzahlIstDieAktuelleUndWirdManuell) {
 TEST_F(UebertragTest, ReglerElf_GeplantZuAktuellGibtDasPlanmaximum) {
   Starte(DatenAktuell(), DatenGeplant(), 11);
   ASSERT_EQ(Edit(QStringLiteral("LabeledEdit_ZuschauerGeplant"))->text(), QStringLiteral("51000"));
-  const QString manuell = Fenster->ManuelleZuschauer;
+  const QString manuell = Fenster->Zustand().ManuelleZuschauer;
   NachAktuell();
   EXPECT_EQ(Edit(QStringLiteral("LabeledEdit_ZuschauerAktuell"))->text(), QStringLiteral("51000"));
   EXPECT_EQ(Edit(QStringLiteral("LabeledEdit_ZuschauerGeplant"))->text(), QStringLiteral("51000"));
-  EXPECT_EQ(Fenster->MaxZuschauerAktuell, 51000);
-  EXPECT_EQ(Fenster->MaxZuschauerGeplant, 51000);
+  EXPECT_EQ(Fenster->Zustand().MaxZuschauerAktuell, 51000);
+  EXPECT_EQ(Fenster->Zustand().MaxZuschauerGeplant, 51000);
   EXPECT_EQ(Regler()->value(), 11);
-  EXPECT_EQ(Fenster->ManuelleZuschauer, manuell);
+  EXPECT_EQ(Fenster->Zustand().ManuelleZuschauer, manuell);
   ErwarteGleicheFiguren();
 }
 
@@ -372,12 +372,12 @@ TEST_F(UebertragTest, GleicheSpaltenAendernNichts) {
   const std::vector<QString> a = Spalte(WortAktuell);
   const std::vector<QString> g = Spalte(WortGeplant);
   const auto texte = Beschriftungen();
-  const QString manuell = Fenster->ManuelleZuschauer;
+  const QString manuell = Fenster->Zustand().ManuelleZuschauer;
   NachGeplant();
   EXPECT_EQ(Spalte(WortAktuell), a);
   EXPECT_EQ(Spalte(WortGeplant), g);
   EXPECT_EQ(Beschriftungen(), texte);
-  EXPECT_EQ(Fenster->ManuelleZuschauer, manuell);
+  EXPECT_EQ(Fenster->Zustand().ManuelleZuschauer, manuell);
   NachAktuell();
   EXPECT_EQ(Spalte(WortAktuell), a);
   EXPECT_EQ(Beschriftungen(), texte);

@@ -79,6 +79,12 @@ public:
     QTest::mouseMove(ruhe, ruhe->rect().center());
   }
   void ZeigerAuf(QWidget* w) const { QTest::mouseMove(w, w->rect().center()); }
+  // Stand n in the preview as the user brings it there: the pointer on the current column's list
+  // of stand n; for 0, on a list and off it again.
+  void ZeigeStand(int n) const {
+    ZeigerAuf(Liste(QStringLiteral("ComboBox_StadionAktuell%1").arg(n == 0 ? 1 : n)));
+    if (n == 0) ZeigerWeg();
+  }
 
   TBild* Vorschau() const { return Finde<TBild>(QStringLiteral("Image_Stadion")); }
   QString Name() const { return Text(QStringLiteral("Label_Tribuene")); }
@@ -117,31 +123,31 @@ TEST_F(VorschauTest, VorErstemEreignisDasGanzeStadionAufWeissOhneName) {
 }
 
 TEST_F(VorschauTest, ZeigeTribueneSetztBildUndNamenJeStand) {
-  Erzeuge();
+  Starte();
   for (int n = 0; n <= 9; ++n) {
-    Fenster->ZeigeTribuene(n);
+    ZeigeStand(n);
     EXPECT_TRUE(Zeigt(n)) << "stand " << n;
   }
 }
 
 TEST_F(VorschauTest, BildJeStandVerschiedenUndFuerDenselbenStandGleich) {
-  Erzeuge();
+  Starte();
   std::array<QImage, 10> bilder;
   for (int n = 0; n <= 9; ++n) {
-    Fenster->ZeigeTribuene(n);
+    ZeigeStand(n);
     bilder[n] = Bild();
   }
   for (int a = 0; a <= 9; ++a) {
     for (int b = a + 1; b <= 9; ++b) EXPECT_NE(bilder[a], bilder[b]) << a << " and " << b;
   }
-  Fenster->ZeigeTribuene(4);
-  Fenster->ZeigeTribuene(4);
+  ZeigeStand(4);
+  ZeigeStand(4);
   EXPECT_EQ(Bild(), bilder[4]);
 }
 
 TEST_F(VorschauTest, MaskierteEckenTragenDenHintergrund240) {
-  Erzeuge();
-  Fenster->ZeigeTribuene(0);
+  Starte();
+  ZeigeStand(0);
   const QImage bild = Bild();
   ASSERT_EQ(bild.deviceIndependentSize().toSize(), QSize(150, 90));
   for (QPoint ecke : {QPoint(0, 0), QPoint(bild.width() - 1, 0), QPoint(0, bild.height() - 1),
