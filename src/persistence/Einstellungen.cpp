@@ -12,6 +12,7 @@
 #include "DateiLesen.h"
 #include "EinstellungsFormular.h"
 #include "IniKopie.h"
+#include "QText.h"
 #include "TextTabellen.h"
 #include "Windows1252.h"
 
@@ -25,8 +26,6 @@ struct TSpaltenSektion {
 constexpr std::array<TSpaltenSektion, 2> SpaltenSektionen{{{"Vorher", Aktuell}, {"Nachher", Geplant}}};
 
 using TAusgabe = std::function<bool(std::string_view teil)>;
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A text value for its control. Windows-1252 differs from Latin-1 only in 80 to 9F, so the value
 // is widened at once and only those characters are looked up: no third copy of a large value.

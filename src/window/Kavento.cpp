@@ -21,6 +21,7 @@
 #include "Bilder.h"
 #include "DateiLesen.h"
 #include "Einstellungen.h"
+#include "QText.h"
 #include "Rechnen.h"
 #include "SprachDatei.h"
 #include "Umgebung.h"
@@ -30,8 +31,6 @@
 #include "Windows1252.h"
 
 namespace {
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Holds the window's recalculation guard and releases it however the holder's scope ends.
 class TSperre {
@@ -482,18 +481,41 @@ void TKavento::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-int TKavento::Auswahl(const QString& name) const { return findChild<TAuswahlListe*>(name)->currentIndex(); }
+// The settings load and save find the controls by composed name. An unknown name is a
+// programming error: a debug build stops here, a release build leaves the control alone and
+// reads it as empty.
+template <class T>
+T* TKavento::Steuerelement(const QString& name) const {
+  T* element = findChild<T*>(name);
+  Q_ASSERT_X(element != nullptr, "TKavento", qPrintable(QStringLiteral("no control named ") + name));
+  return element;
+}
 
-void TKavento::SetzeAuswahl(const QString& name, int index) { findChild<TAuswahlListe*>(name)->SetzeAuswahl(index); }
+int TKavento::Auswahl(const QString& name) const {
+  const auto* liste = Steuerelement<TAuswahlListe>(name);
+  return liste != nullptr ? liste->currentIndex() : -1;
+}
 
-bool TKavento::Haken(const QString& name) const { return findChild<QCheckBox*>(name)->isChecked(); }
+void TKavento::SetzeAuswahl(const QString& name, int index) {
+  if (auto* liste = Steuerelement<TAuswahlListe>(name)) liste->SetzeAuswahl(index);
+}
 
-void TKavento::SetzeHaken(const QString& name, bool an) { findChild<QCheckBox*>(name)->setChecked(an); }
+bool TKavento::Haken(const QString& name) const {
+  const auto* box = Steuerelement<QCheckBox>(name);
+  return box != nullptr && box->isChecked();
+}
 
-QString TKavento::Text(const QString& name) const { return findChild<QLineEdit*>(name)->text(); }
+void TKavento::SetzeHaken(const QString& name, bool an) {
+  if (auto* box = Steuerelement<QCheckBox>(name)) box->setChecked(an);
+}
+
+QString TKavento::Text(const QString& name) const {
+  const auto* edit = Steuerelement<QLineEdit>(name);
+  return edit != nullptr ? edit->text() : QString();
+}
 
 void TKavento::SetzeText(const QString& name, const QString& text) {
-  findChild<TBeschrifteteEingabe*>(name)->SetzeText(text);
+  if (auto* edit = Steuerelement<TBeschrifteteEingabe>(name)) edit->SetzeText(text);
 }
 
 int TKavento::Regler() const { return ZuschauerRegler->value(); }

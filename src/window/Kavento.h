@@ -169,6 +169,8 @@ private:
   QImage VorschauBild(int n, const QColor& hintergrund) const;
 
   // Settings form (the window's side of the load and save).
+  template <class T>
+  T* Steuerelement(const QString& name) const;
   int Auswahl(const QString& name) const override;
   void SetzeAuswahl(const QString& name, int index) override;
   bool Haken(const QString& name) const override;

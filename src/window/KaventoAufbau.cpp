@@ -22,6 +22,7 @@
 #include "Kavento.h"
 #include "Katalog.h"
 #include "Kontrollkaestchen.h"
+#include "QText.h"
 #include "UpDown.h"
 #include "Umgebung.h"
 #include "WerkzeugKnopf.h"
@@ -32,8 +33,6 @@ namespace {
 constexpr int FensterBreite = 728, FensterHoehe = 686;
 constexpr int GruppeOben = 15, GruppeRand = 2;  // caption height and frame of a group box
 constexpr int ListenHoehe = 21, ListenBreite = 168, ListenAbstand = 24;
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString Spaltenwort(int spalte) { return Q(spalte == 0 ? Aktuell : Geplant); }
 

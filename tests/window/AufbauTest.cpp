@@ -12,12 +12,11 @@
 #include "Bild.h"
 #include "Katalog.h"
 #include "KaventoTest.h"
+#include "QText.h"
 
 namespace {
 
 const QStringList Spalten{QStringLiteral("Aktuell"), QStringLiteral("Geplant")};
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Every name the handlers compose, with the kind of control it must name.
 std::vector<std::pair<QString, std::function<bool(QObject*)>>> ZusammengesetzteNamen() {

@@ -17,11 +17,10 @@
 #include <vector>
 
 #include "KaventoTest.h"
+#include "QText.h"
 #include "TextTabellen.h"
 
 namespace {
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 const QStringList Spalten{QStringLiteral("Aktuell"), QStringLiteral("Geplant")};
 
