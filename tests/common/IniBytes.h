@@ -5,9 +5,11 @@
 
 #include <QByteArray>
 #include <QString>
-#include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <string_view>
+
+#include "IniTestHilfen.h"
 
 // UTF-8 source text as the file's bytes: "ü" becomes the single byte FC.
 inline QByteArray W(const char* utf8) {
@@ -24,27 +26,9 @@ inline QByteArray Ini(std::initializer_list<const char*> zeilen) {
   return bytes;
 }
 
-// ASCII form for failure messages: every line end shown, other bytes outside ASCII as <NN>.
+// Readable form for failure messages.
 inline std::string Zeige(const QByteArray& bytes) {
-  std::string text;
-  for (qsizetype i = 0; i < bytes.size(); ++i) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-      text += "<CRLF>\n";
-      ++i;
-    } else if (b == '\r') {
-      text += "<CR>\n";
-    } else if (b == '\n') {
-      text += "<LF>\n";
-    } else if (b < 0x20 || b >= 0x7F) {
-      char puffer[8];
-      std::snprintf(puffer, sizeof puffer, "<%02X>", b);
-      text += puffer;
-    } else {
-      text += static_cast<char>(b);
-    }
-  }
-  return text;
+  return testhilfe::Sichtbar(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 // The settings file the first start writes: the initial state, written literally.

@@ -21,104 +21,19 @@
 #include <stdexcept>
 #include <string>
 
+#include "EinfachesFormular.h"
 #include "Einstellungen.h"
-#include "EinstellungsFormular.h"
 #include "IniBytes.h"
 
 namespace {
 
 std::string S(const QString& text) { return text.toStdString(); }
 
-// A form of plain values that records every call the load and save make.
-class TTestFormular : public TEinstellungsFormular {
+// The plain form; a name it does not know fails the test.
+class TTestFormular : public TEinfachesFormular {
 public:
   TTestFormular() {
-    for (const char* spalte : {"Aktuell", "Geplant"}) {
-      const QString c = QString::fromLatin1(spalte);
-      for (const char* rolle : {"ComboBox_Parkplatz", "ComboBox_Nahverkehr", "ComboBox_Gastronomie"}) {
-        Auswahlen[QString::fromLatin1(rolle) + c] = 0;
-      }
-      for (int i = 1; i <= 9; ++i) Auswahlen[QStringLiteral("ComboBox_Stadion") + c + QString::number(i)] = 0;
-      for (int i = 1; i <= 4; ++i) Auswahlen[QStringLiteral("ComboBox_Dekoration") + c + QString::number(i)] = 0;
-      Haken_[QStringLiteral("CheckBox_Bernabeu") + c] = false;
-      Texte[QStringLiteral("LabeledEdit_Eintritt") + c] = QStringLiteral("15");
-      Texte[QStringLiteral("LabeledEdit_Zuschauer") + c] = QStringLiteral("500");
-    }
-    Haken_[QStringLiteral("CheckBox_StarsVerwenden")] = false;
-  }
-
-  int Auswahl(const QString& name) const override { return Finde(Auswahlen, name); }
-  void SetzeAuswahl(const QString& name, int index) override {
-    Finde(Auswahlen, name);
-    Auswahlen[name] = index;
-    Protokoll << name + QLatin1Char('=') + QString::number(index);
-  }
-  bool Haken(const QString& name) const override { return Finde(Haken_, name); }
-  void SetzeHaken(const QString& name, bool an) override {
-    Finde(Haken_, name);
-    Haken_[name] = an;
-    Protokoll << name + QLatin1Char('=') + (an ? QStringLiteral("an") : QStringLiteral("aus"));
-  }
-  QString Text(const QString& name) const override { return Finde(Texte, name); }
-  void SetzeText(const QString& name, const QString& text) override {
-    Finde(Texte, name);
-    Texte[name] = text;
-    Protokoll << name + QStringLiteral("=\"") + text + QLatin1Char('"');
-  }
-  int Regler() const override { return Position; }
-  void SetzeRegler(int position) override {
-    Protokoll << QStringLiteral("Regler=") + QString::number(position);
-    if (BeimRegler) BeimRegler();
-    Position = std::clamp(position, 0, 11);
-  }
-  QPoint Fensterposition() const override { return Fenster; }
-  void SetzeFensterposition(QPoint position) override {
-    Fenster = position;
-    Protokoll << QStringLiteral("Fenster=%1,%2").arg(position.x()).arg(position.y());
-  }
-  void SetzeAktualisierung(bool an) override {
-    Aktualisierung = an;
-    Protokoll << (an ? QStringLiteral("Sperre an") : QStringLiteral("Sperre aus"));
-  }
-  void Neuberechnen() override {
-    Protokoll << (Aktualisierung ? QStringLiteral("Neuberechnen (gesperrt)") : QStringLiteral("Neuberechnen"));
-  }
-  void ZeigeFehler(const QString& text) override {
-    Fehler << text;
-    Protokoll << QStringLiteral("Fehler");
-  }
-
-  // The calls other than setting controls, in order.
-  QStringList Ablauf() const {
-    QStringList ablauf;
-    for (const QString& eintrag : Protokoll) {
-      if (eintrag.startsWith(QStringLiteral("Sperre")) || eintrag.startsWith(QStringLiteral("Neuberechnen")) ||
-          eintrag == QStringLiteral("Fehler")) {
-        ablauf << eintrag;
-      }
-    }
-    return ablauf;
-  }
-
-  std::map<QString, int> Auswahlen;
-  std::map<QString, bool> Haken_;
-  std::map<QString, QString> Texte;
-  int Position = 0;
-  QPoint Fenster;
-  bool Aktualisierung = false;
-  std::function<void()> BeimRegler;
-  QStringList Protokoll;
-  QStringList Fehler;
-
-private:
-  template <class T>
-  static T Finde(const std::map<QString, T>& werte, const QString& name) {
-    const auto it = werte.find(name);
-    if (it == werte.end()) {
-      ADD_FAILURE() << "no control " << S(name);
-      return T{};
-    }
-    return it->second;
+    BeiUnbekanntemNamen = [](const QString& name) { ADD_FAILURE() << "no control " << S(name); };
   }
 };
 

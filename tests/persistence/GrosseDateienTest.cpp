@@ -6,46 +6,18 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QMap>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "EinfachesFormular.h"
 #include "Einstellungen.h"
-#include "EinstellungsFormular.h"
 
 namespace {
 
 constexpr qsizetype FuenfzigMiB = qsizetype{50} << 20;
-
-// A form that keeps what the load sets.
-class TWerteFormular : public TEinstellungsFormular {
-public:
-  int Auswahl(const QString& name) const override { return Auswahlen.value(name, 0); }
-  void SetzeAuswahl(const QString& name, int index) override { Auswahlen[name] = index; }
-  bool Haken(const QString& name) const override { return Haken_.value(name, false); }
-  void SetzeHaken(const QString& name, bool an) override { Haken_[name] = an; }
-  QString Text(const QString& name) const override { return Texte.value(name); }
-  void SetzeText(const QString& name, const QString& text) override { Texte[name] = text; }
-  int Regler() const override { return Position; }
-  void SetzeRegler(int position) override { Position = std::clamp(position, 0, 11); }
-  QPoint Fensterposition() const override { return Fenster; }
-  void SetzeFensterposition(QPoint position) override { Fenster = position; }
-  void SetzeAktualisierung(bool an) override { Aktualisierung = an; }
-  void Neuberechnen() override { ++Berechnungen; }
-  void ZeigeFehler(const QString& text) override { Fehler << text; }
-
-  QMap<QString, int> Auswahlen;
-  QMap<QString, bool> Haken_;
-  QMap<QString, QString> Texte;
-  int Position = 0;
-  QPoint Fenster;
-  bool Aktualisierung = false;
-  int Berechnungen = 0;
-  QStringList Fehler;
-};
 
 class DrillGrosseDateien : public ::testing::Test {
 protected:
@@ -70,7 +42,7 @@ protected:
   }
 
   QTemporaryDir Ordner;
-  TWerteFormular Formular;
+  TEinfachesFormular Formular;
 };
 
 // 50 MiB of sections the program does not know, with comment lines, between two occurrences of
