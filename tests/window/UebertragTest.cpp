@@ -8,44 +8,16 @@
 
 #include "Bild.h"
 #include "KaventoTest.h"
+#include "Spaltenwerte.h"
 
 namespace {
-
-// The inputs of one column as the settings file holds them.
-struct TSpaltenWerte {
-  int Parkplatz = 0;
-  int Nahverkehr = 0;
-  std::array<int, 9> Stadion{};
-  bool Bernabeu = false;
-  int Gastronomie = 0;
-  QString Eintritt = QStringLiteral("15");
-  QString Zuschauer = QStringLiteral("500");
-  std::array<int, 4> Deko{};
-};
-
-// Settings-file keys of the stands, entries 1 to 9 of TribuenenSchluessel.
-const std::array<QString, 9> StandSchluessel = {
-    QStringLiteral("Nord-West-Kurve"), QStringLiteral("Nord-Tribüne"),  QStringLiteral("Nord-Ost-Kurve"),
-    QStringLiteral("Ost-Tribüne"),     QStringLiteral("Süd-Ost-Kurve"), QStringLiteral("Süd-Tribüne"),
-    QStringLiteral("Süd-West-Kurve"),  QStringLiteral("West-Tribüne"),  QStringLiteral("Rasen"),
-};
-
-QByteArray Sektion(const char* name, const TSpaltenWerte& s) {
-  QString text = QStringLiteral("[%1]\r\n").arg(QString::fromLatin1(name));
-  text += QStringLiteral("Parkplatz=%1\r\nNahverkehr=%2\r\n").arg(s.Parkplatz).arg(s.Nahverkehr);
-  for (int i = 0; i < 9; ++i) text += QStringLiteral("%1=%2\r\n").arg(StandSchluessel[i]).arg(s.Stadion[i]);
-  text += QStringLiteral("Bernabeu=%1\r\nGastronomie=%2\r\n").arg(s.Bernabeu ? 1 : 0).arg(s.Gastronomie);
-  text += QStringLiteral("Eintritt=%1\r\nZuschauer=%2\r\n").arg(s.Eintritt, s.Zuschauer);
-  for (int i = 0; i < 4; ++i) text += QStringLiteral("Deko%1=%2\r\n").arg(i + 1).arg(s.Deko[i]);
-  return text.toLatin1();  // Windows-1252 for these texts
-}
 
 // The current column of most tests: max. 17013 (seats 15900 × 1.07, arrivals 23800).
 TSpaltenWerte DatenAktuell() {
   TSpaltenWerte s;
   s.Parkplatz = 4;
   s.Nahverkehr = 2;
-  s.Stadion = {2, 3, 1, 5, 0, 1, 3, 2, 2};
+  s.Stand = {2, 3, 1, 5, 0, 1, 3, 2, 2};
   s.Bernabeu = true;
   s.Gastronomie = 3;
   s.Eintritt = QStringLiteral("22");
@@ -59,7 +31,7 @@ TSpaltenWerte DatenGeplant() {
   TSpaltenWerte s;
   s.Parkplatz = 6;
   s.Nahverkehr = 4;
-  s.Stadion = {4, 5, 5, 7, 2, 3, 6, 9, 4};
+  s.Stand = {4, 5, 5, 7, 2, 3, 6, 9, 4};
   s.Bernabeu = false;
   s.Gastronomie = 5;
   s.Eintritt = QStringLiteral("35");
@@ -107,14 +79,12 @@ public:
   // (the settings are loaded and recalculated) and activates the window. The pointer rests on a
   // spot that is no stand list.
   void Starte(const TSpaltenWerte& vorher, const TSpaltenWerte& nachher, int regler = 0, bool stars = false) {
-    QByteArray datei = "[Information]\r\nVersion=9\r\n";
-    datei += Sektion("Vorher", vorher);
-    datei += Sektion("Nachher", nachher);
-    datei += QStringLiteral("[Einstellungen]\r\nStars=%1\r\nZuschauerzahl=%2\r\nOben=0\r\nLinks=0\r\n")
-                 .arg(stars ? 1 : 0)
-                 .arg(regler)
-                 .toLatin1();
-    LegeAn(QStringLiteral("settings.ini"), datei);
+    TWerte werte;
+    werte.Vorher = vorher;
+    werte.Nachher = nachher;
+    werte.Stars = stars;
+    werte.Zuschauerzahl = regler;
+    LegeAn(QStringLiteral("settings.ini"), Gespeichert(werte));
     QCursor::setPos(QPoint(790, 5));
     Erzeuge();
     Fenster->activateWindow();
@@ -259,7 +229,7 @@ TEST_P(UebertragPaarTest, NurDasAbweichendePaarAendertSich) {
   TSpaltenWerte gleich;
   gleich.Parkplatz = 2;
   gleich.Nahverkehr = 1;
-  gleich.Stadion = {1, 2, 0, 3, 0, 1, 0, 1, 1};
+  gleich.Stand = {1, 2, 0, 3, 0, 1, 0, 1, 1};
   gleich.Gastronomie = 2;
   gleich.Zuschauer = QStringLiteral("6000");
   gleich.Deko = {2, 0, 4, 0};
@@ -267,7 +237,7 @@ TEST_P(UebertragPaarTest, NurDasAbweichendePaarAendertSich) {
   const int paar = GetParam().Paar;
   if (paar == 0) anders.Parkplatz = 3;
   else if (paar == 1) anders.Nahverkehr = 2;
-  else if (paar <= 10) anders.Stadion[paar - 2] += 1;
+  else if (paar <= 10) anders.Stand[paar - 2] += 1;
   else if (paar == 11) anders.Bernabeu = true;
   else if (paar == 12) anders.Gastronomie = 1;
   else if (paar == 13) anders.Eintritt = QStringLiteral("22");
@@ -404,7 +374,7 @@ TEST_F(UebertragTest, HakenUndTextRechnenBeimSetzenMitDannEinmalAmEnde) {
   TSpaltenWerte g = a;
   g.Bernabeu = !a.Bernabeu;
   g.Eintritt = QStringLiteral("40");
-  g.Stadion[3] = 0;  // a selection: sets nothing off
+  g.Stand[3] = 0;  // a selection: sets nothing off
   Starte(a, g);
   ASSERT_EQ(Umgebung->Meldungen.size(), 1);
   NachGeplant();
@@ -419,7 +389,7 @@ TEST_F(UebertragTest, HakenUndTextRechnenBeimSetzenMitDannEinmalAmEnde) {
 TEST_F(UebertragTest, ListeOhneAuswahlAusDerDateiWirdAlsSolcheKopiert) {
   TSpaltenWerte a = DatenAktuell();
   a.Parkplatz = 99;     // names no item
-  a.Stadion[3] = 77;    // east stand
+  a.Stand[3] = 77;    // east stand
   a.Deko[1] = -1;
   Starte(a, DatenGeplant());
   ASSERT_EQ(Liste(QStringLiteral("ComboBox_ParkplatzAktuell"))->currentIndex(), -1);
