@@ -25,8 +25,8 @@ TVergleich VergleicheStadien(const TStadion& aktuell, const TStadion& geplant, b
   for (const V::Spalte spalte : {V::Aktuell, V::Geplant}) {
     const TStatistik& s = v.Statistik[spalte];
     const std::array<std::int32_t, V::TicketEinnahmen> zahlen{
-        s.StadionKapazitaet, s.AnreiseKapazitaet,    s.GastronomieKapazitaet, s.UnterhaltStadion,
-        s.UnterhaltAnreise,  s.UnterhaltGastronomie, s.Reputation};
+        s.StadionKapazitaet,    s.AnreiseKapazitaet, s.GastronomieKapazitaet, s.UnterhaltStadion, s.UnterhaltAnreise,
+        s.UnterhaltGastronomie, s.Reputation};
     for (unsigned zeile = 0; zeile < zahlen.size(); ++zeile) v.Werte[zeile][spalte] = zahlen[zeile];
     const std::int32_t differenz = s.StadionKapazitaet - s.AnreiseKapazitaet;
     v.UeberkapazitaetVon[spalte] = std::abs(static_cast<std::int64_t>(differenz));
@@ -56,17 +56,17 @@ void Bilanziere(TVergleich& v) {
   v.Heimspiele = 0;
   if (euro > 0) v.Heimspiele = gewinn > 0 ? std::optional(Kostendeckung(euro, gewinn)) : std::nullopt;
 
-  v.MindestEintritt = MindestEintritt(v.Zuschauer[V::Geplant],
-                                      static_cast<std::int32_t>(v.Wert(V::GastronomieEinnahmen, V::Geplant)),
-                                      static_cast<std::int32_t>(v.Wert(V::TicketEinnahmen, V::Aktuell)),
-                                      static_cast<std::int32_t>(v.Wert(V::GastronomieEinnahmen, V::Aktuell)),
-                                      static_cast<std::int32_t>(v.Ausgaben));
+  v.MindestEintritt = MindestEintritt(
+      v.Zuschauer[V::Geplant], static_cast<std::int32_t>(v.Wert(V::GastronomieEinnahmen, V::Geplant)),
+      static_cast<std::int32_t>(v.Wert(V::TicketEinnahmen, V::Aktuell)),
+      static_cast<std::int32_t>(v.Wert(V::GastronomieEinnahmen, V::Aktuell)), static_cast<std::int32_t>(v.Ausgaben));
 }
 
 TVergleich Vergleiche(const TStadion& aktuell, const TStadion& geplant, bool starsVerwenden,
                       std::array<int, 2> eintritt, std::array<std::int32_t, 2> zuschauer) {
   TVergleich v = VergleicheStadien(aktuell, geplant, starsVerwenden);
-  for (const V::Spalte spalte : {V::Aktuell, V::Geplant}) SetzeZuschauer(v, spalte, eintritt[spalte], zuschauer[spalte]);
+  for (const V::Spalte spalte : {V::Aktuell, V::Geplant})
+    SetzeZuschauer(v, spalte, eintritt[spalte], zuschauer[spalte]);
   Bilanziere(v);
   return v;
 }

@@ -17,8 +17,16 @@
 struct TVergleich {
   // The nine compared rows, in the order of the statistics panel.
   enum Zeile : unsigned {
-    StadionKapazitaet, AnreiseKapazitaet, GastronomieKapazitaet, UnterhaltStadion, UnterhaltAnreise,
-    UnterhaltGastronomie, Reputation, TicketEinnahmen, GastronomieEinnahmen, Zeilen
+    StadionKapazitaet,
+    AnreiseKapazitaet,
+    GastronomieKapazitaet,
+    UnterhaltStadion,
+    UnterhaltAnreise,
+    UnterhaltGastronomie,
+    Reputation,
+    TicketEinnahmen,
+    GastronomieEinnahmen,
+    Zeilen
   };
   // The two input columns and their difference (planned minus current).
   enum Spalte : unsigned { Aktuell, Geplant, Aenderung };
@@ -34,7 +42,7 @@ struct TVergleich {
   std::array<TStatistik, 2> Statistik{};  // of the current and the planned configuration
   TUmbauKosten Umbau{};
   std::array<std::array<std::int64_t, 3>, Zeilen> Werte{};  // [Zeile][Spalte]
-  std::array<std::int64_t, 2> UeberkapazitaetVon{};  // |seats - arrivals| per input column
+  std::array<std::int64_t, 2> UeberkapazitaetVon{};         // |seats - arrivals| per input column
   std::array<Ueberkapazitaet, 2> UeberkapazitaetBei{Ueberkapazitaet::Keine, Ueberkapazitaet::Keine};
   std::array<std::int32_t, 2> Zuschauer{};
   std::int64_t Ausgaben = 0;   // sum of the three upkeep differences

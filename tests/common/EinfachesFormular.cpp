@@ -5,7 +5,7 @@
 TEinfachesFormular::TEinfachesFormular() {
   for (const QString& spalte : {QStringLiteral("Aktuell"), QStringLiteral("Geplant")}) {
     for (const QString& rolle : {QStringLiteral("ComboBox_Parkplatz"), QStringLiteral("ComboBox_Nahverkehr"),
-                                QStringLiteral("ComboBox_Gastronomie")}) {
+                                 QStringLiteral("ComboBox_Gastronomie")}) {
       Auswahlen[rolle + spalte] = 0;
     }
     for (int i = 1; i <= 9; ++i) Auswahlen[QStringLiteral("ComboBox_Stadion") + spalte + QString::number(i)] = 0;

@@ -26,9 +26,9 @@ struct TFigur {
 };
 
 TFigur W(V::Zeile zeile, V::Spalte spalte) {
-  static const char* const zeilen[] = {"StadionKapazitaet",    "AnreiseKapazitaet", "GastronomieKapazitaet",
-                                       "UnterhaltStadion",     "UnterhaltAnreise",  "UnterhaltGastronomie",
-                                       "Reputation",           "TicketEinnahmen",   "GastronomieEinnahmen"};
+  static const char* const zeilen[] = {"StadionKapazitaet", "AnreiseKapazitaet", "GastronomieKapazitaet",
+                                       "UnterhaltStadion",  "UnterhaltAnreise",  "UnterhaltGastronomie",
+                                       "Reputation",        "TicketEinnahmen",   "GastronomieEinnahmen"};
   static const char* const spalten[] = {"Aktuell", "Geplant", "Aenderung"};
   return {std::string(zeilen[zeile]) + spalten[spalte], [=](const V& v) { return v.Wert(zeile, spalte); }};
 }
@@ -59,6 +59,7 @@ struct TFall {
 };
 
 const std::vector<TFall>& Faelle() {
+  // clang-format off
   static const std::vector<TFall> faelle{
       {"Startaufstellung", Stadion({}), Stadion({}), false, {15, 15}, {500, 500},
        {{W(V::StadionKapazitaet, V::Aktuell), 500}, {W(V::AnreiseKapazitaet, V::Geplant), 500},
@@ -107,6 +108,7 @@ const std::vector<TFall>& Faelle() {
        {{W(V::TicketEinnahmen, V::Aktuell), 0}, {W(V::TicketEinnahmen, V::Geplant), 20000},
         {W(V::TicketEinnahmen, V::Aenderung), 20000}, {Einnahmen, 20000}, {Mindest, 1}}},
   };
+  // clang-format on
   return faelle;
 }
 
@@ -125,7 +127,8 @@ TEST(Vergleich, ZufallGegenDefinition) {
   std::mt19937 zufall(15);
   const auto zufallsStadion = [&zufall] {
     TStadion s;
-    for (unsigned slot = 0; slot < 16; ++slot) s[slot] = static_cast<std::uint8_t>(zufall() % Groesse(SlotKategorie[slot]));
+    for (unsigned slot = 0; slot < 16; ++slot)
+      s[slot] = static_cast<std::uint8_t>(zufall() % Groesse(SlotKategorie[slot]));
     s[S::Bernabeu] = static_cast<std::uint8_t>(zufall() % 2);
     return s;
   };
@@ -158,8 +161,8 @@ TEST(Vergleich, ZufallGegenDefinition) {
     }
     ASSERT_EQ(v.Ausgaben, v.Wert(V::UnterhaltStadion, V::Aenderung) + v.Wert(V::UnterhaltAnreise, V::Aenderung) +
                               v.Wert(V::UnterhaltGastronomie, V::Aenderung));
-    ASSERT_EQ(v.Gesamt, v.Wert(V::TicketEinnahmen, V::Aenderung) + v.Wert(V::GastronomieEinnahmen, V::Aenderung) -
-                            v.Ausgaben);
+    ASSERT_EQ(v.Gesamt,
+              v.Wert(V::TicketEinnahmen, V::Aenderung) + v.Wert(V::GastronomieEinnahmen, V::Aenderung) - v.Ausgaben);
     if (v.Umbau.Euro == 0) {
       ASSERT_EQ(v.Heimspiele, 0);
     } else if (v.Gesamt <= 0) {

@@ -74,12 +74,14 @@ inline TWerte Anzeige(const KaventoTest& t) {
     const QString c = spalte == 0 ? QStringLiteral("Aktuell") : QStringLiteral("Geplant");
     s.Parkplatz = t.Liste(QStringLiteral("ComboBox_Parkplatz") + c)->currentIndex();
     s.Nahverkehr = t.Liste(QStringLiteral("ComboBox_Nahverkehr") + c)->currentIndex();
-    for (int i = 0; i < 9; ++i) s.Stand[i] = t.Liste(QStringLiteral("ComboBox_Stadion%1%2").arg(c).arg(i + 1))->currentIndex();
+    for (int i = 0; i < 9; ++i)
+      s.Stand[i] = t.Liste(QStringLiteral("ComboBox_Stadion%1%2").arg(c).arg(i + 1))->currentIndex();
     s.Bernabeu = t.Box(QStringLiteral("CheckBox_Bernabeu") + c)->isChecked();
     s.Gastronomie = t.Liste(QStringLiteral("ComboBox_Gastronomie") + c)->currentIndex();
     s.Eintritt = t.Edit(QStringLiteral("LabeledEdit_Eintritt") + c)->text();
     s.Zuschauer = t.Edit(QStringLiteral("LabeledEdit_Zuschauer") + c)->text();
-    for (int i = 0; i < 4; ++i) s.Deko[i] = t.Liste(QStringLiteral("ComboBox_Dekoration%1%2").arg(c).arg(i + 1))->currentIndex();
+    for (int i = 0; i < 4; ++i)
+      s.Deko[i] = t.Liste(QStringLiteral("ComboBox_Dekoration%1%2").arg(c).arg(i + 1))->currentIndex();
   }
   w.Stars = t.Box(QStringLiteral("CheckBox_StarsVerwenden"))->isChecked();
   w.Zuschauerzahl = t.Regler()->value();
