@@ -11,9 +11,9 @@
 #include <QToolButton>
 
 #include "AuswahlListe.h"
+#include "BeispielEinstellungen.h"
 #include "BeschrifteteEingabe.h"
 #include "Kavento.h"
-#include "BeispielEinstellungen.h"
 #include "Umgebung.h"
 
 namespace {

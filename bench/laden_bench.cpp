@@ -68,8 +68,9 @@ bool Schreibe(const QString& pfad, const QByteArray& bytes) {
 void BM_LadeEinstellungen50MiB(benchmark::State& state) {
   QTemporaryDir ordner;
   const QString pfad = ordner.filePath(QStringLiteral("settings.ini"));
-  const QByteArray datei = FuenfzigMiBDatei("Schluessel=wert wert wert wert wert wert\r\n",
-                                            "[Vorher]\r\nParkplatz=3\r\n\r\n[Einstellungen]\r\nZuschauerzahl=4\r\n\r\n");
+  const QByteArray datei =
+      FuenfzigMiBDatei("Schluessel=wert wert wert wert wert wert\r\n",
+                       "[Vorher]\r\nParkplatz=3\r\n\r\n[Einstellungen]\r\nZuschauerzahl=4\r\n\r\n");
   if (!Schreibe(pfad, datei)) {
     state.SkipWithError("cannot write settings.ini");
     return;
@@ -80,8 +81,8 @@ void BM_LadeEinstellungen50MiB(benchmark::State& state) {
 }
 BENCHMARK(BM_LadeEinstellungen50MiB)->Unit(benchmark::kMillisecond);
 
-constexpr std::array<std::string_view, 14> Sektionen{"Information", "Stadium", "Strings", "Bank",   "Stand",
-                                                     "Turf",        "Parking", "PubTrans", "Gastro", "Deco",
+constexpr std::array<std::string_view, 14> Sektionen{"Information", "Stadium", "Strings",    "Bank",    "Stand",
+                                                     "Turf",        "Parking", "PubTrans",   "Gastro",  "Deco",
                                                      "Groups",      "Labels",  "Statistics", "Settings"};
 
 // What the language load does with the file, without the window.
@@ -98,8 +99,10 @@ void LadeSprache(const QString& pfad) {
 void BM_LadeSprache50MiB(benchmark::State& state) {
   QTemporaryDir ordner;
   const QString pfad = ordner.filePath(QStringLiteral("lang.txt"));
+  // clang-format off
   const QByteArray datei = FuenfzigMiBDatei("17 = \"Gr\xFC\xDF" "e aus der Sprachdatei\"\r\n",
                                             "[Information]\r\nLanguage=English\r\n[Strings]\r\n13=Kavento\r\n");
+  // clang-format on
   if (!Schreibe(pfad, datei)) {
     state.SkipWithError("cannot write lang.txt");
     return;
@@ -124,10 +127,10 @@ QByteArray Wiederholt(const QByteArray& anfang, const QByteArray& zeile) {
 // The shapes of file measured, by benchmark argument.
 QByteArray Form(std::int64_t nummer) {
   switch (nummer) {
-    case 0: return Wiederholt({}, "[S]\r\n");                                // empty sections
-    case 1: return Wiederholt("[S]\r\n", "a=b\r\n");                        // short lines
+    case 0: return Wiederholt({}, "[S]\r\n");         // empty sections
+    case 1: return Wiederholt("[S]\r\n", "a=b\r\n");  // short lines
     case 2: return Wiederholt({}, "[Sektion]\r\n" + QByteArray("Schluessel=wert wert wert wert\r\n").repeated(20));
-    default: return Wiederholt("[Nachher]\r\nZuschauer=", "7");              // one long value
+    default: return Wiederholt("[Nachher]\r\nZuschauer=", "7");  // one long value
   }
 }
 const char* FormName(std::int64_t nummer) {

@@ -67,7 +67,8 @@ std::optional<std::string> Erwartet(std::string_view bytes, std::string_view sek
       continue;
     }
     const std::size_t gleich = zeile.find('=');
-    if (inSektion && gleich != std::string_view::npos && Gross(Gestutzt(zeile.substr(0, gleich))) == Gross(schluessel)) {
+    if (inSektion && gleich != std::string_view::npos &&
+        Gross(Gestutzt(zeile.substr(0, gleich))) == Gross(schluessel)) {
       wert = std::string(Gestutzt(zeile.substr(gleich + 1)));
     }
   }
@@ -76,8 +77,11 @@ std::optional<std::string> Erwartet(std::string_view bytes, std::string_view sek
 
 // The names the program uses, and one taken from the input's first bytes.
 std::vector<TName> Namen(std::string_view bytes) {
-  std::vector<TName> namen{{"Information", "Version"},  {"Vorher", "Parkplatz"},  {"Nachher", "Deko1"},
-                           {"Vorher", "Nord-Trib\xFCne"}, {"Einstellungen", "Zuschauerzahl"}};
+  std::vector<TName> namen{{"Information", "Version"},
+                           {"Vorher", "Parkplatz"},
+                           {"Nachher", "Deko1"},
+                           {"Vorher", "Nord-Trib\xFCne"},
+                           {"Einstellungen", "Zuschauerzahl"}};
   const std::size_t laenge = bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]) % 16;
   const std::string_view sektion = bytes.substr(std::min<std::size_t>(1, bytes.size()), laenge);
   const std::string_view schluessel = bytes.substr(std::min(1 + laenge, bytes.size()), laenge);

@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 14> Sektionen{"Information", "Stadium", "Strings", "Bank",   "Stand",
-                                                     "Turf",        "Parking", "PubTrans", "Gastro", "Deco",
+constexpr std::array<std::string_view, 14> Sektionen{"Information", "Stadium", "Strings",    "Bank",    "Stand",
+                                                     "Turf",        "Parking", "PubTrans",   "Gastro",  "Deco",
                                                      "Groups",      "Labels",  "Statistics", "Settings"};
 
 std::string Gross(std::string_view text) {
@@ -118,8 +118,10 @@ std::map<std::pair<std::string, std::string>, std::string> Erwartet(std::string_
     if (zeile.front() == '[') {
       const std::size_t zu = std::min(zeile.find(']'), zeile.size());
       std::string name = Gross(OhneBlanks(zeile.substr(1, zu - 1)));
-      if (gesehen.insert(name).second) sektion = std::move(name);
-      else sektion.reset();
+      if (gesehen.insert(name).second)
+        sektion = std::move(name);
+      else
+        sektion.reset();
       continue;
     }
     const std::size_t gleich = zeile.find('=');
@@ -129,7 +131,8 @@ std::map<std::pair<std::string, std::string>, std::string> Erwartet(std::string_
   return werte;
 }
 
-void PruefeSchluessel(const TSprachDatei& datei, const std::map<std::pair<std::string, std::string>, std::string>& erwartet,
+void PruefeSchluessel(const TSprachDatei& datei,
+                      const std::map<std::pair<std::string, std::string>, std::string>& erwartet,
                       std::string_view sektion, const std::string& schluessel) {
   const std::optional<std::string> wert = datei.Wert(sektion, schluessel);
   const auto it = erwartet.find({Gross(sektion), Gross(schluessel)});

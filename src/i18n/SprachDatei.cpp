@@ -132,8 +132,7 @@ public:
   // under this hash. Returns the offset and whether it was entered. hashVon(offset) gives the
   // hash of a record already entered (needed when the index grows).
   template <class Gleich, class HashVon>
-  std::pair<std::size_t, bool> FindeOderTrageEin(std::uint64_t hash, std::size_t neu, Gleich gleich,
-                                                 HashVon hashVon) {
+  std::pair<std::size_t, bool> FindeOderTrageEin(std::uint64_t hash, std::size_t neu, Gleich gleich, HashVon hashVon) {
     if (neu >= OrtMaske) throw std::length_error("TSprachDatei: text too large");
     if (2 * (Anzahl + 1) > Slots.size()) Wachsen(hashVon);
     const std::size_t maske = Slots.size() - 1;
@@ -286,8 +285,7 @@ std::optional<std::string> TSprachDatei::Wert(std::string_view sektion, std::str
   return std::string(Daten->Eintrag(ort).Wert);
 }
 
-std::string TSprachDatei::Lies(std::string_view sektion, std::string_view schluessel,
-                               std::string_view vorgabe) const {
+std::string TSprachDatei::Lies(std::string_view sektion, std::string_view schluessel, std::string_view vorgabe) const {
   if (auto wert = Wert(sektion, schluessel)) return std::move(*wert);
   return std::string(vorgabe);
 }

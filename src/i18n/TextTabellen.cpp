@@ -46,24 +46,24 @@ constexpr std::array<std::string_view, 10> TribuenenSchluessel = {
 };
 
 constexpr std::array<std::string_view, 18> StatistikNamen = {
-    "Aktuell",               // 1
-    "Geplant",               // 2
-    "Aenderung",             // 3
-    "StadionKapazitaet",     // 4
-    "AnreiseKapazitaet",     // 5
-    "GastronomieKapazitaet", // 6
-    "UnterhaltStadion",      // 7
-    "UnterhaltAnreise",      // 8
-    "UnterhaltGastronomie",  // 9
-    "Reputation",            // 10
-    "TicketEinnahmen",       // 11
-    "GastronomieEinnahmen",  // 12
-    "UeberkapazitaetVon",    // 13
-    "UeberkapazitaetBei",    // 14
-    "UmbauKosten",           // 15
-    "Ausgaben",              // 16
-    "Einnahmen",             // 17
-    "Gesamt",                // 18
+    "Aktuell",                // 1
+    "Geplant",                // 2
+    "Aenderung",              // 3
+    "StadionKapazitaet",      // 4
+    "AnreiseKapazitaet",      // 5
+    "GastronomieKapazitaet",  // 6
+    "UnterhaltStadion",       // 7
+    "UnterhaltAnreise",       // 8
+    "UnterhaltGastronomie",   // 9
+    "Reputation",             // 10
+    "TicketEinnahmen",        // 11
+    "GastronomieEinnahmen",   // 12
+    "UeberkapazitaetVon",     // 13
+    "UeberkapazitaetBei",     // 14
+    "UmbauKosten",            // 15
+    "Ausgaben",               // 16
+    "Einnahmen",              // 17
+    "Gesamt",                 // 18
 };
 
 // Entries 4..12 (1-based) of StatistikNamen, i.e. indices 3..11.
@@ -78,19 +78,21 @@ static_assert(VergleichsNamen.back() == "GastronomieEinnahmen");
 constexpr std::array<std::string_view, 10> StandSektion = {
     "", "Bank", "Stand", "Bank", "Stand", "Bank", "Stand", "Bank", "Stand", "Turf",
 };
-static_assert([] {
-  for (std::size_t n = 1; n <= 9; ++n) {
-    const std::string_view erwartet = n == 9 ? "Turf" : (n % 2 == 1 ? "Bank" : "Stand");
-    if (StandSektion[n] != erwartet) return false;
-  }
-  return StandSektion[0].empty();
-}(), "StandSektion: Bank for odd n, Stand for even n, Turf for 9");
+static_assert(
+    [] {
+      for (std::size_t n = 1; n <= 9; ++n) {
+        const std::string_view erwartet = n == 9 ? "Turf" : (n % 2 == 1 ? "Bank" : "Stand");
+        if (StandSektion[n] != erwartet) return false;
+      }
+      return StandSektion[0].empty();
+    }(),
+    "StandSektion: Bank for odd n, Stand for even n, Turf for 9");
 
 constexpr std::array<std::string_view, 3> EinzellistenSektion = {"Parking", "PubTrans", "Gastro"};
 constexpr std::array<std::string_view, 3> EinzellistenRolle = {"Parkplatz", "Nahverkehr", "Gastronomie"};
 constexpr std::array<std::string_view, 5> GruppenRolle = {"", "Anreise", "Stadion", "Dekoration", "Sonstiges"};
-constexpr std::array<std::string_view, 5> BeschriftungsRolle = {"Parkplatz", "Nahverkehr", "Gastronomie",
-                                                                "Eintritt", "Zuschauer"};
+constexpr std::array<std::string_view, 5> BeschriftungsRolle = {"Parkplatz", "Nahverkehr", "Gastronomie", "Eintritt",
+                                                                "Zuschauer"};
 
 TTextTabellen::TTextTabellen() {
   static_assert(std::tuple_size_v<decltype(Stadium)> == TribuenenSchluessel.size());

@@ -13,8 +13,8 @@ enum TStringNr : unsigned {
   sKostendeckungNach = 3,  // pay-back line, before the number of games
   sLigaheimspielen = 4,    // pay-back line, after the number of games
   sKeineKostendeckung = 5,
-  sKostendeckung = 6,      // break-even line when the conversion costs money
-  sMehreinnahmen = 7,      // break-even line when it costs none
+  sKostendeckung = 6,  // break-even line when the conversion costs money
+  sMehreinnahmen = 7,  // break-even line when it costs none
   sAb = 8,
   sEintrittMoeglich = 9,
   sNichtMoeglich = 10,

@@ -150,8 +150,8 @@ constexpr int32_t AnteilEmuliert(int position, int32_t maximum) {
   const TExt faktor = Plus(Mal(Ext(static_cast<uint64_t>(p)), Ext005), Ext045);
   // Rounding to nearest is symmetric, so a negative maximum gives the negated result.
   const bool negativ = maximum < 0;
-  const uint64_t betrag = negativ ? uint64_t{0} - static_cast<uint64_t>(static_cast<int64_t>(maximum))
-                                  : static_cast<uint64_t>(maximum);
+  const uint64_t betrag =
+      negativ ? uint64_t{0} - static_cast<uint64_t>(static_cast<int64_t>(maximum)) : static_cast<uint64_t>(maximum);
   const TExt produkt = Mal(faktor, Ext(betrag));
   // faktor <= 1, so the rounded product is at most |maximum| <= 2^31.
   const uint64_t n = produkt.M == 0 ? 0 : GanzzahlGerade(produkt.M, produkt.E);
@@ -197,8 +197,8 @@ std::int32_t GastronomieEinnahmen(std::int32_t gaeste, float proGast) {
   const uint64_t m = exponent == 0 ? mantisse : (mantisse | 0x800000u);
   const int e = exponent == 0 ? -149 : static_cast<int>(exponent) - 150;
 
-  const uint64_t g = gaeste < 0 ? uint64_t{0} - static_cast<uint64_t>(static_cast<int64_t>(gaeste))
-                                : static_cast<uint64_t>(gaeste);
+  const uint64_t g =
+      gaeste < 0 ? uint64_t{0} - static_cast<uint64_t>(static_cast<int64_t>(gaeste)) : static_cast<uint64_t>(gaeste);
   const uint64_t p = g * m;  // < 2^31 * 2^24 = 2^55: exact
 
   uint64_t betrag;

@@ -6,11 +6,13 @@
 
 struct TStadion {
   // Slot numbers. Stand n (1..9, the pitch being 9) is slot n - 1.
+  // clang-format off
   enum Slot : unsigned {
     NordWestKurve = 0, NordTribuene, NordOstKurve, OstTribuene, SuedOstKurve, SuedTribuene,
     SuedWestKurve, WestTribuene, Rasen, Gastronomie, Parkplatz, Nahverkehr,
     Deko1, Deko2, Deko3, Deko4, Bernabeu, Anzahl
   };
+  // clang-format on
   std::array<std::uint8_t, Anzahl> Slots{};
 
   std::uint8_t& operator[](unsigned slot) { return Slots[slot]; }

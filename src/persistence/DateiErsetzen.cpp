@@ -213,7 +213,8 @@ bool TDateiErsetzen::Abschliessen() {
 // Windows: Qt's save file, unbuffered so that every write reports its own failure.
 bool TDateiErsetzen::Beginne() {
   const QFileInfo info(Pfad);
-  if (info.isSymLink() && !info.exists()) return Scheitert(QString::fromUtf8("die Verknüpfung zeigt auf keine vorhandene Datei"));
+  if (info.isSymLink() && !info.exists())
+    return Scheitert(QString::fromUtf8("die Verknüpfung zeigt auf keine vorhandene Datei"));
   if (info.isDir()) return Scheitert(EISDIR);
   if (info.exists() && !info.isFile()) return Scheitert(TDateiLesen::KeineGewoehnlicheDatei());
   Ziel = QFile::encodeName(info.exists() ? info.canonicalFilePath() : Pfad);
@@ -249,8 +250,8 @@ bool TDateiErsetzen::Abschliessen() {
   const QString ziel = QFile::decodeName(Ziel);
   if (Aufbewahren) {
     for (int nummer = 0; nummer < 100 && Beiseite.isEmpty(); ++nummer) {
-      const QString neu = ziel + (nummer == 0 ? QString() : QLatin1Char('.') + QString::number(nummer)) +
-                          QStringLiteral(".bak");
+      const QString neu =
+          ziel + (nummer == 0 ? QString() : QLatin1Char('.') + QString::number(nummer)) + QStringLiteral(".bak");
       if (!QFileInfo::exists(neu) && QFile::rename(ziel, neu)) Beiseite = neu;
     }
     if (Beiseite.isEmpty()) return Scheitert(EEXIST);

@@ -49,8 +49,8 @@ private:
 
   QString Pfad;
   TSchreiber Schreiber;
-  QByteArray Ziel;      // the file to replace, with links resolved
-  QByteArray Temp;      // the temporary file, once it has a name
+  QByteArray Ziel;         // the file to replace, with links resolved
+  QByteArray Temp;         // the temporary file, once it has a name
   bool Unbenannt = false;  // created without a name, which it gets when complete
   bool Aufbewahren = false;
   int Fd = -1;

@@ -45,9 +45,9 @@ std::string Bytes(const QString& text) { return Utf8NachWin1252(text.toStdString
 // One key of a column section and the control it belongs to, in the order the file holds them.
 enum class TArt { Auswahl, Haken, Text };
 struct TSchluessel {
-  std::string Name;   // UTF-8
-  QString Steuer;     // control name without the column word
-  QString Nummer;     // appended after the column word, for numbered controls
+  std::string Name;  // UTF-8
+  QString Steuer;    // control name without the column word
+  QString Nummer;    // appended after the column word, for numbered controls
   TArt Art;
   const char* Vorgabe;  // for texts
 };
@@ -65,8 +65,8 @@ const std::vector<TSchluessel>& SpaltenSchluessel() {
     l.push_back({"Eintritt", QStringLiteral("LabeledEdit_Eintritt"), {}, TArt::Text, "15"});
     l.push_back({"Zuschauer", QStringLiteral("LabeledEdit_Zuschauer"), {}, TArt::Text, "500"});
     for (int i = 1; i <= 4; ++i) {
-      l.push_back({"Deko" + std::to_string(i), QStringLiteral("ComboBox_Dekoration"), QString::number(i),
-                   TArt::Auswahl, ""});
+      l.push_back(
+          {"Deko" + std::to_string(i), QStringLiteral("ComboBox_Dekoration"), QString::number(i), TArt::Auswahl, ""});
     }
     return l;
   }();
@@ -129,7 +129,8 @@ void SetzeSteuerelemente(const TIniKopie& ini, TEinstellungsFormular& formular) 
       }
     }
   }
-  formular.SetzeHaken(QStringLiteral("CheckBox_StarsVerwenden"), LiesWahrheitswert(ini.Wert("Einstellungen", "Stars"), false));
+  formular.SetzeHaken(QStringLiteral("CheckBox_StarsVerwenden"),
+                      LiesWahrheitswert(ini.Wert("Einstellungen", "Stars"), false));
   formular.SetzeRegler(LiesGanzzahl(ini.Wert("Einstellungen", "Zuschauerzahl"), 0));
   // Each default is the window's edge just before its key is read.
   QPoint position = formular.Fensterposition();
@@ -149,8 +150,9 @@ struct TGeschrieben {
 TGeschrieben SchreibeDatei(const QString& pfad, const std::function<bool(const TAusgabe&)>& inhalt,
                            const TDateiErsetzen::TSchreiber& schreiber) {
   TDateiErsetzen datei(pfad, schreiber);
-  const bool geschrieben =
-      datei.Beginne() && inhalt([&datei](std::string_view teil) { return datei.Schreibe(teil); }) && datei.Abschliessen();
+  const bool geschrieben = datei.Beginne() &&
+                           inhalt([&datei](std::string_view teil) { return datei.Schreibe(teil); }) &&
+                           datei.Abschliessen();
   return {geschrieben ? QString() : datei.Grund(), datei.Aufbewahrt()};
 }
 
@@ -180,7 +182,8 @@ void Melde(QString& meldungen, const QString& text) {
 }
 
 QString AufbewahrtMeldung(const QString& pfad, const QString& bak) {
-  return QString::fromUtf8("Die bisherige Einstellungsdatei „%1“ konnte nicht gelesen werden; sie bleibt als „%2“ erhalten.")
+  return QString::fromUtf8(
+             "Die bisherige Einstellungsdatei „%1“ konnte nicht gelesen werden; sie bleibt als „%2“ erhalten.")
       .arg(pfad, bak);
 }
 
@@ -216,7 +219,10 @@ bool TEinstellungen::Speichern(TEinstellungsFormular& formular, const QString& p
   try {
     const QByteArray bytes = Inhalt(formular);
     ergebnis = SchreibeDatei(
-        pfad, [&bytes](const TAusgabe& ausgabe) { return ausgabe(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))); },
+        pfad,
+        [&bytes](const TAusgabe& ausgabe) {
+          return ausgabe(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        },
         schreiber);
   } catch (const std::bad_alloc&) {
     ergebnis.Grund = Speicherfehler();
@@ -251,12 +257,14 @@ void TEinstellungen::Laden(TEinstellungsFormular& formular, const QString& pfad,
         } catch (const std::bad_alloc&) {
           fehler = Meldung("Die Einstellungsdatei „%1“ kann nicht geladen werden: %2", pfad, Speicherfehler());
         } catch (const std::exception& e) {
-          fehler = Meldung("Die Einstellungsdatei „%1“ kann nicht geladen werden: %2", pfad, QString::fromLocal8Bit(e.what()));
+          fehler = Meldung("Die Einstellungsdatei „%1“ kann nicht geladen werden: %2", pfad,
+                           QString::fromLocal8Bit(e.what()));
         } catch (...) {
-          fehler = Meldung("Die Einstellungsdatei „%1“ kann nicht geladen werden: %2", pfad, QStringLiteral("unbekannter Fehler"));
+          fehler = Meldung("Die Einstellungsdatei „%1“ kann nicht geladen werden: %2", pfad,
+                           QStringLiteral("unbekannter Fehler"));
         }
-        const TGeschrieben ergebnis =
-            SchreibeDatei(pfad, [&ini](const TAusgabe& ausgabe) { return ini.Schreiben(ausgabe); }, schreiber);
+        const TGeschrieben ergebnis = SchreibeDatei(
+            pfad, [&ini](const TAusgabe& ausgabe) { return ini.Schreiben(ausgabe); }, schreiber);
         if (!ergebnis.Grund.isEmpty()) {
           Melde(fehler, Meldung("Die Einstellungsdatei „%1“ kann nicht erstellt werden: %2", pfad, ergebnis.Grund));
         }

@@ -23,8 +23,7 @@ std::string_view Gestutzt(std::string_view text) {
 bool GleicherName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Win1252Gross(static_cast<unsigned char>(a[i])) !=
-        Win1252Gross(static_cast<unsigned char>(b[i]))) {
+    if (Win1252Gross(static_cast<unsigned char>(a[i])) != Win1252Gross(static_cast<unsigned char>(b[i]))) {
       return false;
     }
   }
@@ -51,8 +50,7 @@ std::optional<std::int32_t> AlsGanzzahl(std::string_view text) {
   if (pos < text.size() && (text[pos] == '$' || text[pos] == 'x' || text[pos] == 'X')) {
     hex = true;
     pos += 1;
-  } else if (pos + 1 < text.size() && text[pos] == '0' &&
-             (text[pos + 1] == 'x' || text[pos + 1] == 'X')) {
+  } else if (pos + 1 < text.size() && text[pos] == '0' && (text[pos + 1] == 'x' || text[pos + 1] == 'X')) {
     hex = true;
     pos += 2;
   }
@@ -80,8 +78,7 @@ std::optional<std::int32_t> AlsGanzzahl(std::string_view text) {
     wert = wert * 10 + static_cast<std::uint64_t>(c - '0');
     if (wert > grenze) return std::nullopt;
   }
-  const std::int64_t ergebnis =
-      negativ ? -static_cast<std::int64_t>(wert) : static_cast<std::int64_t>(wert);
+  const std::int64_t ergebnis = negativ ? -static_cast<std::int64_t>(wert) : static_cast<std::int64_t>(wert);
   return static_cast<std::int32_t>(ergebnis);
 }
 
@@ -246,8 +243,7 @@ void TIniKopie::Verschiebe(std::size_t stelle, std::ptrdiff_t differenz) {
   }
 }
 
-std::optional<std::string_view> TIniKopie::Wert(std::string_view sektion,
-                                                std::string_view schluessel) const {
+std::optional<std::string_view> TIniKopie::Wert(std::string_view sektion, std::string_view schluessel) const {
   const std::size_t kopf = FindeSektion(sektion);
   if (kopf == std::string::npos) return std::nullopt;
   const std::string_view p(Puffer);
@@ -257,8 +253,7 @@ std::optional<std::string_view> TIniKopie::Wert(std::string_view sektion,
   return text.substr(text.find('=') + 1);
 }
 
-void TIniKopie::Setzen(std::string_view sektion, std::string_view schluessel,
-                       std::string_view wert) {
+void TIniKopie::Setzen(std::string_view sektion, std::string_view schluessel, std::string_view wert) {
   std::string neu;
   neu.reserve(schluessel.size() + 2 + wert.size());
   neu.append(schluessel).append(1, '=').append(wert);

@@ -21,9 +21,7 @@ TAuswahlListe::TAuswahlListe(QWidget* parent) : QComboBox(parent) {
   setFocusPolicy(Qt::StrongFocus);
 }
 
-void TAuswahlListe::SetzeAuswahl(int index) {
-  setCurrentIndex(index >= 0 && index < count() ? index : -1);
-}
+void TAuswahlListe::SetzeAuswahl(int index) { setCurrentIndex(index >= 0 && index < count() ? index : -1); }
 
 void TAuswahlListe::showPopup() {
   // Set before the popup appears: opening it moves focus and pointer away from the list.
@@ -99,6 +97,7 @@ void TAuswahlListe::paintEvent(QPaintEvent*) {
   QStyleOptionComboBox option;
   initStyleOption(&option);
   maler.drawComplexControl(QStyle::CC_ComboBox, option);
-  option.currentText = QFontMetrics(font(), this).elidedText(option.currentText, Qt::ElideRight, Textbreite(this, option));
+  option.currentText =
+      QFontMetrics(font(), this).elidedText(option.currentText, Qt::ElideRight, Textbreite(this, option));
   maler.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

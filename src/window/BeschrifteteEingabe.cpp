@@ -21,7 +21,8 @@ private:
 }  // namespace
 
 TBeschrifteteEingabe::TBeschrifteteEingabe(const QString& name, const QString& beschriftung, QWidget* parent)
-    : QLineEdit(parent), BeschriftungsLabel(new TBeschriftung(name + QStringLiteral("_Beschriftung"), beschriftung, parent)) {
+    : QLineEdit(parent),
+      BeschriftungsLabel(new TBeschriftung(name + QStringLiteral("_Beschriftung"), beschriftung, parent)) {
   setObjectName(name);
   setAccessibleName(beschriftung);
 }

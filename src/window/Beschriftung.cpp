@@ -8,7 +8,6 @@
 
 namespace {
 
-
 int Pixelgroesse(const QFont& schrift) {
   return schrift.pixelSize() > 0 ? schrift.pixelSize() : QFontInfo(schrift).pixelSize();
 }

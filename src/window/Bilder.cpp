@@ -34,15 +34,15 @@ namespace {
 
 struct Masse {
   double ai = 14.0, bi = 22.0, ri = 6.0;  // inner rim (plan units)
-  double d = 22.0;                          // depth of the stands
-  double rand = 3.0;                        // apron between the pitch and the stands
-  double z0 = 1.2, H = 15.0;                // front wall and top of the stands (picture units)
-  std::array<double, 8> schnitt{};          // cuts between corner pieces and straight stands, see Bereich
-  bool hauptgebaeude = false;               // main building on the east stand
+  double d = 22.0;                        // depth of the stands
+  double rand = 3.0;                      // apron between the pitch and the stands
+  double z0 = 1.2, H = 15.0;              // front wall and top of the stands (picture units)
+  std::array<double, 8> schnitt{};        // cuts between corner pieces and straight stands, see Bereich
+  bool hauptgebaeude = false;             // main building on the east stand
   double gebaeudeTiefe = 0.45, gebaeudeLaenge = 0.8, gebaeudeHoehe = 4.0;
-  bool glasfront = false;                   // blue glazed facade on the south stand (icon)
-  bool details = true;                      // rows, aisles, pillars, pitch markings
-  double strich = 1.0;                      // line width factor
+  bool glasfront = false;  // blue glazed facade on the south stand (icon)
+  bool details = true;     // rows, aisles, pillars, pitch markings
+  double strich = 1.0;     // line width factor
   // Drawing order, back to front: the pitch lies lowest, the stands nearest the viewer come last.
   std::array<int, 9> reihenfolge{9, 1, 8, 2, 7, 3, 6, 5, 4};
 };
@@ -264,9 +264,7 @@ public:
   }
   // Reference: the north stand's seating and front wall face the pitch and so the viewer;
   // the south stand's facade faces outwards towards the viewer.
-  double Referenz(Seite seite) const {
-    return Flaeche(Ecken(seite, seite == Seite::Fassade ? 5.5 : 1.5, 1.0 / 64.0));
-  }
+  double Referenz(Seite seite) const { return Flaeche(Ecken(seite, seite == Seite::Fassade ? 5.5 : 1.5, 1.0 / 64.0)); }
   bool Zugewandt(Seite seite, double s, double referenz) const {
     return Flaeche(Ecken(seite, s, 1.0 / 64.0)) * referenz > 0;
   }

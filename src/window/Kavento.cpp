@@ -59,9 +59,8 @@ std::optional<std::int32_t> AlsGanzzahl(const QString& text) {
 QString KeineGanzzahl(const QString& text) {
   // A pasted number can be thousands of digits long; the box shows its beginning and length.
   constexpr int Anzeige = 60;
-  const QString gezeigt = text.size() > Anzeige
-                              ? text.left(Anzeige) + QStringLiteral("… (%1 Zeichen)").arg(text.size())
-                              : text;
+  const QString gezeigt =
+      text.size() > Anzeige ? text.left(Anzeige) + QStringLiteral("… (%1 Zeichen)").arg(text.size()) : text;
   return QStringLiteral("„%1“ ist keine gültige ganze Zahl.").arg(gezeigt);
 }
 
@@ -205,15 +204,16 @@ void TKavento::Change(QObject*) {
   QString fehler;
   {
     TSperre sperre(Aktualisierung);
-    TVergleich v = VergleicheStadien(LeseStadion(SpalteAktuell), LeseStadion(SpalteGeplant), StarsVerwenden->isChecked());
+    TVergleich v =
+        VergleicheStadien(LeseStadion(SpalteAktuell), LeseStadion(SpalteGeplant), StarsVerwenden->isChecked());
 
     // Each input column: its figures, then its spectator count within the new maximum, then the
     // revenues of that count. A count that does not convert stops the run here.
     bool ueberkapazitaet = false;
     for (const TVergleich::Spalte spalte : {TVergleich::Aktuell, TVergleich::Geplant}) {
       for (unsigned zeile = 0; zeile < TVergleich::TicketEinnahmen; ++zeile) ZeigeWert(v, zeile, spalte);
-      ueberkapazitaet = ZeigeUeberkapazitaet(v.UeberkapazitaetVon[spalte], v.UeberkapazitaetBei[spalte], spalte) ||
-                        ueberkapazitaet;
+      ueberkapazitaet =
+          ZeigeUeberkapazitaet(v.UeberkapazitaetVon[spalte], v.UeberkapazitaetBei[spalte], spalte) || ueberkapazitaet;
 
       TBeschrifteteEingabe* eingabe = Spalten[spalte].Zuschauer;
       const std::int32_t maximum = v.MaxZuschauer(spalte);
@@ -248,8 +248,9 @@ void TKavento::Change(QObject*) {
       }
       // Reputation: a gain reads "+2", a loss "-1", no change "-".
       const std::int64_t ruf = v.Wert(TVergleich::Reputation, TVergleich::Aenderung);
-      Statistik.Wert[TVergleich::Reputation][SpalteAenderung]->setText(
-          ruf == 0 ? QStringLiteral("-") : ruf > 0 ? QLatin1Char('+') + Zahl(ruf) : Zahl(ruf));
+      Statistik.Wert[TVergleich::Reputation][SpalteAenderung]->setText(ruf == 0  ? QStringLiteral("-")
+                                                                       : ruf > 0 ? QLatin1Char('+') + Zahl(ruf)
+                                                                                 : Zahl(ruf));
 
       ZeigeUmbauKosten(v.Umbau.Euro, v.Umbau.Stars);
       ZeigeGeld(Statistik.Ausgaben, v.Ausgaben);
@@ -275,8 +276,8 @@ void TKavento::ZeigeUmbauKosten(std::int32_t euro, std::int32_t stars) {
 void TKavento::ZeigeAmortisierung(std::int32_t euro, std::optional<std::int32_t> heimspiele) {
   QString text;
   if (euro > 0) {
-    text = heimspiele ? Wort(sKostendeckungNach) + QLatin1Char(' ') + QString::number(*heimspiele) +
-                            QLatin1Char(' ') + Wort(sLigaheimspielen) + QLatin1Char('.')
+    text = heimspiele ? Wort(sKostendeckungNach) + QLatin1Char(' ') + QString::number(*heimspiele) + QLatin1Char(' ') +
+                            Wort(sLigaheimspielen) + QLatin1Char('.')
                       : Wort(sKeineKostendeckung) + QLatin1Char('.');
   }
   Statistik.Amortisierung->setText(text);
@@ -285,9 +286,8 @@ void TKavento::ZeigeAmortisierung(std::int32_t euro, std::optional<std::int32_t>
 void TKavento::ZeigeMindestEintritt(std::int32_t euro, int eintritt) {
   QString text = Wort(euro > 0 ? sKostendeckung : sMehreinnahmen);
   if (eintritt <= 50) {
-    text += QLatin1Char(' ') + Wort(sAb) + QLatin1Char(' ') + QString::number(eintritt) +
-            QLatin1Char(' ') + Wort(sWaehrung) + QLatin1Char(' ') +
-            Wort(sEintrittMoeglich) + QLatin1Char('.');
+    text += QLatin1Char(' ') + Wort(sAb) + QLatin1Char(' ') + QString::number(eintritt) + QLatin1Char(' ') +
+            Wort(sWaehrung) + QLatin1Char(' ') + Wort(sEintrittMoeglich) + QLatin1Char('.');
   } else {
     text += QLatin1Char(' ') + Wort(sNichtMoeglich) + QLatin1Char('.');
   }
@@ -319,8 +319,7 @@ void TKavento::NChange(QObject* sender) {
   Change(edit);
 }
 
-void TKavento::StufeZuschauer(TBeschrifteteEingabe* edit, std::int32_t maximum, int taste,
-                              Qt::KeyboardModifiers mods) {
+void TKavento::StufeZuschauer(TBeschrifteteEingabe* edit, std::int32_t maximum, int taste, Qt::KeyboardModifiers mods) {
   std::int64_t schritt = taste == Qt::Key_Up ? 1 : -1;
   if (mods & Qt::ControlModifier) schritt *= 10;
   if (mods & Qt::AltModifier) schritt *= 100;
@@ -345,8 +344,8 @@ void TKavento::LabeledEdit_ZuschauerGeplantKeyDown(QObject* sender, int taste, Q
     StufeZuschauer(edit, MaxZuschauerGeplant, taste, mods);
     return;
   }
-  const bool bearbeitet = taste == Qt::Key_Backspace || taste == Qt::Key_Delete ||
-                          (taste >= Qt::Key_0 && taste <= Qt::Key_9);
+  const bool bearbeitet =
+      taste == Qt::Key_Backspace || taste == Qt::Key_Delete || (taste >= Qt::Key_0 && taste <= Qt::Key_9);
   // The key edits the share that was on screen, in manual mode.
   if (bearbeitet && ZuschauerRegler->value() > 0) {
     ManuelleZuschauer = edit->text();
@@ -431,11 +430,15 @@ bool TKavento::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // Column transfer
 
-void TKavento::KopiereAuswahl(const TAuswahlListe* von, TAuswahlListe* nach) { nach->SetzeAuswahl(von->currentIndex()); }
+void TKavento::KopiereAuswahl(const TAuswahlListe* von, TAuswahlListe* nach) {
+  nach->SetzeAuswahl(von->currentIndex());
+}
 
 void TKavento::KopiereHaken(const QCheckBox* von, QCheckBox* nach) { nach->setChecked(von->isChecked()); }
 
-void TKavento::KopiereText(const TBeschrifteteEingabe* von, TBeschrifteteEingabe* nach) { nach->SetzeText(von->text()); }
+void TKavento::KopiereText(const TBeschrifteteEingabe* von, TBeschrifteteEingabe* nach) {
+  nach->SetzeText(von->text());
+}
 
 void TKavento::Uebertrage(int von, int nach) {
   const TSpalte& f = Spalten[von];
@@ -541,7 +544,8 @@ void TKavento::LadeSprache() {
   // read (not a regular file, too large, too little memory) counts as empty: only defaults, no message.
   TSprachDatei sprache;
   try {
-    TDateiLesen::TErgebnis datei = TDateiLesen::Lesen(QFileInfo(Einstellungsdatei).dir().filePath(QStringLiteral("lang.txt")));
+    TDateiLesen::TErgebnis datei =
+        TDateiLesen::Lesen(QFileInfo(Einstellungsdatei).dir().filePath(QStringLiteral("lang.txt")));
     sprache = TSprachDatei::Lesen(TextdateiNachUtf8(datei.Bytes));
   } catch (const std::bad_alloc&) {
     sprache = TSprachDatei();

@@ -191,8 +191,8 @@ private:
   std::shared_ptr<TUmgebung> Umgebung;
   TTextTabellen Tabellen;
   QString Titel;
-  QString Trenner;  // the locale's thousands separator, read once
-  QString Waehrung;  // " " and the currency text, after every money figure
+  QString Trenner;                // the locale's thousands separator, read once
+  QString Waehrung;               // " " and the currency text, after every money figure
   std::array<QString, 15> Worte;  // the Strings table as the captions use it
   // The figure each label got last, so that an unchanged figure is not formatted again.
   struct TFigur {

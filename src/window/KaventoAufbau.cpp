@@ -18,13 +18,13 @@
 #include "Bilder.h"
 #include "DateiLesen.h"
 #include "Gruppe.h"
-#include "Skala.h"
-#include "Kavento.h"
 #include "Katalog.h"
+#include "Kavento.h"
 #include "Kontrollkaestchen.h"
 #include "QText.h"
-#include "UpDown.h"
+#include "Skala.h"
 #include "Umgebung.h"
+#include "UpDown.h"
 #include "WerkzeugKnopf.h"
 #include "Werkzeugleiste.h"
 
@@ -169,9 +169,9 @@ void TKavento::BaueSpalte(QWidget* links, int nummer) {
   s.Beschriftungen[0] = NeuesLabel(QStringLiteral("Label_Parkplatz") + wort, QStringLiteral("Parkplatz:"), anreise,
                                    beschriftung, Qt::AlignLeft | Qt::AlignVCenter);
   s.Parkplatz = NeueListe(QStringLiteral("ComboBox_Parkplatz") + wort, TKategorie::Parkplatz, anreise, 34);
-  s.Beschriftungen[1] = NeuesLabel(QStringLiteral("Label_Nahverkehr") + wort,
-                                   QStringLiteral("Öffentl. Priv. Nahverkehr:"), anreise,
-                                   beschriftung.translated(0, 43), Qt::AlignLeft | Qt::AlignVCenter);
+  s.Beschriftungen[1] =
+      NeuesLabel(QStringLiteral("Label_Nahverkehr") + wort, QStringLiteral("Öffentl. Priv. Nahverkehr:"), anreise,
+                 beschriftung.translated(0, 43), Qt::AlignLeft | Qt::AlignVCenter);
   s.Nahverkehr = NeueListe(QStringLiteral("ComboBox_Nahverkehr") + wort, TKategorie::Nahverkehr, anreise, 77);
 
   for (int stand = 1; stand <= 9; ++stand) {
@@ -182,16 +182,16 @@ void TKavento::BaueSpalte(QWidget* links, int nummer) {
   s.Bernabeu->setGeometry(GruppeRand + 3, GruppeOben + 8 * ListenAbstand + ListenHoehe + 3 + 2, ListenBreite, 14);
 
   for (int i = 1; i <= 4; ++i) {
-    s.Dekoration[i - 1] = NeueListe(QStringLiteral("ComboBox_Dekoration") + wort + QString::number(i),
-                                    TKategorie::Deko, deko, GruppeOben + (i - 1) * ListenAbstand);
+    s.Dekoration[i - 1] = NeueListe(QStringLiteral("ComboBox_Dekoration") + wort + QString::number(i), TKategorie::Deko,
+                                    deko, GruppeOben + (i - 1) * ListenAbstand);
   }
 
   s.Beschriftungen[2] = NeuesLabel(QStringLiteral("Label_Gastronomie") + wort, QStringLiteral("Gastronomie:"),
                                    sonstiges, beschriftung, Qt::AlignLeft | Qt::AlignVCenter);
   s.Gastronomie = NeueListe(QStringLiteral("ComboBox_Gastronomie") + wort, TKategorie::Gastronomie, sonstiges, 34);
   constexpr int zeile = 34 + ListenHoehe + 20;
-  s.Eintritt = new TBeschrifteteEingabe(QStringLiteral("LabeledEdit_Eintritt") + wort, QStringLiteral("Eintritt:"),
-                                        sonstiges);
+  s.Eintritt =
+      new TBeschrifteteEingabe(QStringLiteral("LabeledEdit_Eintritt") + wort, QStringLiteral("Eintritt:"), sonstiges);
   // The two edit captions share the row: the ticket caption ends 3 pixels before the spectator
   // caption, which may take the row to the group's right margin.
   constexpr int eintrittX = 5, zuschauerX = 55, rechterRand = 178 - GruppeRand - 3;
@@ -200,15 +200,15 @@ void TKavento::BaueSpalte(QWidget* links, int nummer) {
   s.Eintritt->BegrenzeEingabe(2);
   s.EintrittUpDown = new TUpDown(QStringLiteral("UpDown_Eintritt") + wort, s.Eintritt, 0, 50, 15, sonstiges);
   s.EintrittUpDown->setGeometry(30, zeile, 16, 21);
-  s.Zuschauer = new TBeschrifteteEingabe(QStringLiteral("LabeledEdit_Zuschauer") + wort,
-                                         QStringLiteral("Zuschauer:"), sonstiges);
+  s.Zuschauer =
+      new TBeschrifteteEingabe(QStringLiteral("LabeledEdit_Zuschauer") + wort, QStringLiteral("Zuschauer:"), sonstiges);
   s.Zuschauer->Platziere(zuschauerX, zeile, 56, 21, rechterRand - zuschauerX);
   s.Zuschauer->setText(QStringLiteral("500"));
 }
 
 void TKavento::BaueStatistik(QWidget* rechts) {
-  auto* gruppe = NeueGruppe(QStringLiteral("GroupBox_Statistik"), QStringLiteral(" Statistik "), rechts,
-                            QRect(3, 3, 331, 422));
+  auto* gruppe =
+      NeueGruppe(QStringLiteral("GroupBox_Statistik"), QStringLiteral(" Statistik "), rechts, QRect(3, 3, 331, 422));
   constexpr int breite = 327;
   auto* raster = NeuesPanel(QStringLiteral("GridPanel_Statistik"), gruppe, QRect(GruppeRand, GruppeOben, breite, 236));
   const std::vector<int> x = Spaltenkanten(breite, {40, 20, 20, 20});
@@ -228,14 +228,14 @@ void TKavento::BaueStatistik(QWidget* rechts) {
   }
   // Titles of rows 1 to 11, and the initial figures of the start configuration.
   static const std::array<const char*, 11> zeilenTitel{
-      "Stadionkapazität", "Anreisekapazität",      "Gastronomiekapazität", "Unterhalt Stadion",
-      "Unterhalt Anreise", "Unterhalt Gastronomie", "Reputation",           "Ticket Einnahmen",
-      "Gastronomie Einnahmen", "Überkapazität von", "Überkapazität bei"};
+      "Stadionkapazität",      "Anreisekapazität",      "Gastronomiekapazität", "Unterhalt Stadion",
+      "Unterhalt Anreise",     "Unterhalt Gastronomie", "Reputation",           "Ticket Einnahmen",
+      "Gastronomie Einnahmen", "Überkapazität von",     "Überkapazität bei"};
   static const std::array<const char*, 9> anfang{"500", "500", "0", "0", "0", "0", "0", "7.500", "0"};
   for (int r = 1; r <= 11; ++r) {
     const QString name = Q(StatistikNamen[r + 2]);
-    QLabel* titelLabel = NeuesLabel(QStringLiteral("Label_") + name, QString::fromUtf8(zeilenTitel[r - 1]), raster,
-                                    zelle(r, 0), titel);
+    QLabel* titelLabel =
+        NeuesLabel(QStringLiteral("Label_") + name, QString::fromUtf8(zeilenTitel[r - 1]), raster, zelle(r, 0), titel);
     for (int spalte = 0; spalte < 3; ++spalte) {
       if (r >= 10 && spalte == 2) continue;
       const QString text = r <= 9 ? (spalte == 2 ? QStringLiteral("0") : QString::fromUtf8(anfang[r - 1]))
@@ -298,8 +298,8 @@ void TKavento::BaueWerkzeugzeile() {
   auto* leiste = new TWerkzeugleiste(QStringLiteral("ToolBar_Buttons"), zeile);
   leiste->setGeometry(0, 0, 228, 25);
   const auto knopf = [&](const QString& name, int bild, const QString& text) {
-    auto* k = new TWerkzeugKnopf(name, QIcon(QPixmap::fromImage(TBilder::Werkzeug(bild, devicePixelRatioF()))),
-                                 text, leiste);
+    auto* k =
+        new TWerkzeugKnopf(name, QIcon(QPixmap::fromImage(TBilder::Werkzeug(bild, devicePixelRatioF()))), text, leiste);
     k->setGeometry(0, 1, text.isEmpty() ? 24 : k->sizeHint().width(), 22);
     return k;
   };
@@ -322,8 +322,9 @@ void TKavento::BaueWerkzeugzeile() {
   connect(nachGeplant, &QToolButton::clicked, this, &TKavento::ToolButton_AktuellZuGeplantClick);
   connect(nachAktuell, &QToolButton::clicked, this, &TKavento::ToolButton_GeplantZuAktuellClick);
 
-  StarsVerwenden = new TKontrollkaestchen(QStringLiteral("CheckBox_StarsVerwenden"),
-                                          QStringLiteral("Bei mehrstufigem Ausbau, Zwischenstufen mit Stars verwenden"), zeile);
+  StarsVerwenden =
+      new TKontrollkaestchen(QStringLiteral("CheckBox_StarsVerwenden"),
+                             QStringLiteral("Bei mehrstufigem Ausbau, Zwischenstufen mit Stars verwenden"), zeile);
   StarsVerwenden->setGeometry(228 + 8, 3, 500 - 16, 19);
   connect(StarsVerwenden, &QCheckBox::toggled, this, [this] { Change(StarsVerwenden); });
 }
@@ -445,7 +446,8 @@ void TKavento::FormCreate() {
   const QDir ordner(TDateiLesen::Arbeitsordner());
   Einstellungsdatei = QDir::toNativeSeparators(ordner.absoluteFilePath(QStringLiteral("settings.ini")));
   setWindowTitle(windowTitle() + Q(Versionsnummer) + QLatin1Char(')'));
-  if (TDateiLesen::Pruefen(ordner.absoluteFilePath(QStringLiteral("lang.txt"))).Art != TDateiLesen::TArt::Fehlt) LadeSprache();
+  if (TDateiLesen::Pruefen(ordner.absoluteFilePath(QStringLiteral("lang.txt"))).Art != TDateiLesen::TArt::Fehlt)
+    LadeSprache();
   Titel = Q(Tabellen.String(sProduktname));
   // Not the display name: Qt would append it to the window caption.
   QGuiApplication::setApplicationName(Titel);

@@ -1,9 +1,9 @@
 #include "UpDown.h"
 
 #include <QKeyEvent>
-#include <algorithm>
 #include <QLineEdit>
 #include <QToolButton>
+#include <algorithm>
 
 TUpDown::TUpDown(const QString& name, QLineEdit* edit, int minimum, int maximum, int position, QWidget* parent)
     : QWidget(parent), Edit(edit), Minimum(minimum), Maximum(maximum), Pos(std::clamp(position, minimum, maximum)) {
@@ -34,7 +34,8 @@ int TUpDown::Position() {
   const QString text = Edit->text();
   bool ok = false;
   const int wert = text.toInt(&ok);
-  const bool nurZiffern = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+  const bool nurZiffern =
+      !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
   if (ok && nurZiffern && wert >= Minimum && wert <= Maximum) Pos = wert;
   return Pos;
 }

@@ -33,6 +33,7 @@ inline std::string Zeige(const QByteArray& bytes) {
 
 // The settings file the first start writes: the initial state, written literally.
 inline QByteArray Anfangsdatei() {
+  // clang-format off
   return Ini({"[Information]", "Version=9", "",
          "[Vorher]", "Parkplatz=0", "Nahverkehr=0", "Nord-West-Kurve=0", "Nord-Tribüne=0", "Nord-Ost-Kurve=0",
          "Ost-Tribüne=0", "Süd-Ost-Kurve=0", "Süd-Tribüne=0", "Süd-West-Kurve=0", "West-Tribüne=0", "Rasen=0",
@@ -41,4 +42,5 @@ inline QByteArray Anfangsdatei() {
          "Ost-Tribüne=0", "Süd-Ost-Kurve=0", "Süd-Tribüne=0", "Süd-West-Kurve=0", "West-Tribüne=0", "Rasen=0",
          "Bernabeu=0", "Gastronomie=0", "Eintritt=15", "Zuschauer=500", "Deko1=0", "Deko2=0", "Deko3=0", "Deko4=0", "",
          "[Einstellungen]", "Stars=0", "Zuschauerzahl=0", "Oben=0", "Links=0", ""});
+  // clang-format on
 }

@@ -4,8 +4,8 @@
 // permission check), a private mount of a small file system, a limit on memory. Failures in the
 // child are printed there and fail the test here.
 
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
@@ -66,9 +66,12 @@ inline void AlsNobody(const QString& ordner, const std::function<void()>& koerpe
     return;
   }
   constexpr uid_t Nobody = 65534;
-  const auto gib = [](const QString& pfad) { ASSERT_EQ(::lchown(QFile::encodeName(pfad).constData(), Nobody, Nobody), 0) << pfad.toStdString(); };
+  const auto gib = [](const QString& pfad) {
+    ASSERT_EQ(::lchown(QFile::encodeName(pfad).constData(), Nobody, Nobody), 0) << pfad.toStdString();
+  };
   gib(ordner);
-  for (QDirIterator it(ordner, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  for (QDirIterator it(ordner, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
        it.hasNext();) {
     gib(it.next());
   }

@@ -43,7 +43,9 @@ const std::string Mib(1024 * 1024, 'x');
 
 std::vector<TFall> Faelle() {
   return {
-      {"LeereDatei", "", {{"Strings", "1", std::nullopt}, {"Information", "Language", std::nullopt}, {"", "", std::nullopt}}},
+      {"LeereDatei",
+       "",
+       {{"Strings", "1", std::nullopt}, {"Information", "Language", std::nullopt}, {"", "", std::nullopt}}},
       {"NurLeerzeilen", "\n\r\n  \t \n\r\r\n\t", {{"Strings", "1", std::nullopt}, {"", "", std::nullopt}}},
       {"GrossKleinSchreibung",
        "[STRINGS]\n13=Produkt\n[information]\nLANGUAGE=English\n[Stadium]\nÄ=gross\n",
@@ -132,9 +134,7 @@ std::vector<TFall> Faelle() {
         {"Groups", "1", std::nullopt},
         {"Labels", "1", "x"},
         {"Settings", "1", "danach"}}},
-      {"ErstesVorkommenAuchWennLeer",
-       "[Strings]\n1=\n1=spaeter\n",
-       {{"Strings", "1", ""}}},
+      {"ErstesVorkommenAuchWennLeer", "[Strings]\n1=\n1=spaeter\n", {{"Strings", "1", ""}}},
       {"Kommentare",
        "; [Strings]\n;1=vorher\n[Strings]\n;1=x\n  ; 2=y\n\t;3=y\n4=z ; kein Kommentar\n5=;auch kein Kommentar\n",
        {{"Strings", "1", std::nullopt},
@@ -172,6 +172,7 @@ std::vector<TFall> Faelle() {
         {"3=g", "4", std::nullopt},
         {"", "4", "h"}}},
       // Vertical tab (0B) counts as a blank like space and tab; other control characters do not.
+      // clang-format off
       {"VertikalerTabulatorIstLeerzeichen",
        "\v[\vStrings\v]\n\v1\v=\vWert\v \t\n2=\"\vinnen\v\"\n3=\v\n\v;4=Kommentar\n5=a\vb\n6=\x0C" "x\x0C\n",
        {{"Strings", "1", "Wert"},
@@ -182,6 +183,7 @@ std::vector<TFall> Faelle() {
         {"Strings", "5", "a\vb"},
         {"Strings", "6", "\x0C" "x\x0C"},
         {"\vStrings\v", "1", std::nullopt}}},
+      // clang-format on
       {"FehlendIstFehlend",
        "[Bank]\n0=null\n10=zehn\n11=elf\n01=eins mit Null\n",
        {{"Bank", "0", "null"},
@@ -201,8 +203,8 @@ std::vector<TFall> Faelle() {
         {"S", "4", std::string(2047, 'd')},  // quotes go first, then the limit
         {"S", "5", std::string(2047, 'e')}}},
       {"Kuerzung2047ZeichenMehrbyte",
-       "[S]\n1=" + Mal(3000, "ä") + "\n2=" + std::string(2046, 'a') + "€b\n3=" + Mal(3000, "😀") + "\n4=" +
-           Mal(2047, "€") + "\n",
+       "[S]\n1=" + Mal(3000, "ä") + "\n2=" + std::string(2046, 'a') + "€b\n3=" + Mal(3000, "😀") +
+           "\n4=" + Mal(2047, "€") + "\n",
        {{"S", "1", Mal(2047, "ä")},
         {"S", "2", std::string(2046, 'a') + "€"},
         {"S", "3", Mal(2047, "😀")},
@@ -212,10 +214,17 @@ std::vector<TFall> Faelle() {
        {{"Strings", "1", "a"}, {"Strings", "2", "b"}, {"Stadium", "1", "c"}}},
       {"ZeilenendeCRLFundGemischt",
        "[Strings]\r\n1=a\r\n2=b\n3=c\r4=d\n\r5=e",
-       {{"Strings", "1", "a"}, {"Strings", "2", "b"}, {"Strings", "3", "c"}, {"Strings", "4", "d"}, {"Strings", "5", "e"}}},
+       {{"Strings", "1", "a"},
+        {"Strings", "2", "b"},
+        {"Strings", "3", "c"},
+        {"Strings", "4", "d"},
+        {"Strings", "5", "e"}}},
       {"WertVon1MiB",
        "[Strings]\n1=" + Mib + "\n2=danach\n3=\"" + Mib + "\"\n",
-       {{"Strings", "1", std::string(2047, 'x')}, {"Strings", "2", "danach"}, {"Strings", "3", std::string(2047, 'x')}}},
+       {{"Strings", "1", std::string(2047, 'x')},
+        {"Strings", "2", "danach"},
+        {"Strings", "3", std::string(2047, 'x')}}},
+      // clang-format off
       {"NulBytes",
        "[Str\0ings]\n1=a\0b\n\0=nul\n1\0=eins nul\n[Strings]\n\0002=x\n3=\0\n4=\"\0\"\n"s,
        {{"Str\0ings"s, "1", "a\0b"s},
@@ -227,9 +236,8 @@ std::vector<TFall> Faelle() {
         {"Strings", "\0" "2"s, "x"},
         {"Strings", "3", "\0"s},
         {"Strings", "4", "\0"s}}},
-      {"NulBytesInLangemWert",
-       "[S]\n1=" + std::string(5000, '\0') + "\n",
-       {{"S", "1", std::string(2047, '\0')}}},
+      // clang-format on
+      {"NulBytesInLangemWert", "[S]\n1=" + std::string(5000, '\0') + "\n", {{"S", "1", std::string(2047, '\0')}}},
   };
 }
 
@@ -240,8 +248,8 @@ TEST_P(SprachDateiLesen, Abfragen) {
   const TSprachDatei datei = TSprachDatei::Lesen(fall.Datei);
   for (const TAbfrage& a : fall.Abfragen) {
     const std::optional<std::string> wert = datei.Wert(a.Sektion, a.Schluessel);
-    EXPECT_EQ(wert, a.Erwartet) << "[" << a.Sektion << "] " << a.Schluessel << ": got " << Kurz(wert)
-                                << ", expected " << Kurz(a.Erwartet);
+    EXPECT_EQ(wert, a.Erwartet) << "[" << a.Sektion << "] " << a.Schluessel << ": got " << Kurz(wert) << ", expected "
+                                << Kurz(a.Erwartet);
     // Lies gives the value when present and the default otherwise.
     EXPECT_EQ(datei.Lies(a.Sektion, a.Schluessel, "<vorgabe>"), a.Erwartet.value_or("<vorgabe>"));
   }

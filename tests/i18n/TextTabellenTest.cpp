@@ -63,12 +63,14 @@ TEST(TextTabellen, TribuenenSchluesselGleichStadiumVorgaben) {
 }
 
 TEST(TextTabellen, StatistikNamen) {
+  // clang-format off
   const std::array<std::string_view, 18> erwartet = {
       "Aktuell",          "Geplant",          "Aenderung",            "StadionKapazitaet",
       "AnreiseKapazitaet", "GastronomieKapazitaet", "UnterhaltStadion", "UnterhaltAnreise",
       "UnterhaltGastronomie", "Reputation",   "TicketEinnahmen",      "GastronomieEinnahmen",
       "UeberkapazitaetVon", "UeberkapazitaetBei", "UmbauKosten",      "Ausgaben",
       "Einnahmen",        "Gesamt"};
+  // clang-format on
   EXPECT_EQ(StatistikNamen, erwartet);
   EXPECT_EQ(StatistikNamen[0], Aktuell);
   EXPECT_EQ(StatistikNamen[1], Geplant);

@@ -49,7 +49,9 @@ TEST(Win1252NachUtf8, AsciiUndLatin1) {
     const std::string erwartet = {static_cast<char>(0xC0 | (b >> 6)), static_cast<char>(0x80 | (b & 0x3F))};
     EXPECT_EQ(Win1252NachUtf8(Byte(b)), erwartet) << b;
   }
+  // clang-format off
   EXPECT_EQ(Win1252NachUtf8("S\xFC" "d-Trib\xFC" "ne"), "S\xC3\xBC" "d-Trib\xC3\xBC" "ne");
+  // clang-format on
   EXPECT_EQ(Win1252NachUtf8(B("a\0b")), B("a\0b"));
   EXPECT_EQ(Win1252NachUtf8(""), "");
 }
@@ -60,6 +62,7 @@ TEST(Utf8NachWin1252, Tabelle) {
     std::string Utf8;
     std::string Erwartet;
   };
+  // clang-format off
   const std::vector<TFall> faelle = {
       {"leer", "", ""},
       {"ASCII", "abc XYZ 019", "abc XYZ 019"},
@@ -90,6 +93,7 @@ TEST(Utf8NachWin1252, Tabelle) {
       {"FF", "\xFF", "?"},
       {"FE FF", "\xFE\xFF", "??"},
   };
+  // clang-format on
   for (const TFall& f : faelle) {
     SCOPED_TRACE(f.Name);
     EXPECT_EQ(Sichtbar(Utf8NachWin1252(f.Utf8)), Sichtbar(f.Erwartet));
@@ -111,12 +115,11 @@ TEST(Win1252Gross, Tabelle) {
     unsigned char Gross;
   };
   const std::vector<TFall> faelle = {
-      {'a', 'A'},   {'z', 'Z'},   {'m', 'M'},   {'A', 'A'},   {'Z', 'Z'},   {'0', '0'},
-      {'@', '@'},   {'[', '['},   {'`', '`'},   {'{', '{'},   {'~', '~'},   {0x00, 0x00},
-      {0xE0, 0xC0}, {0xE4, 0xC4}, {0xE9, 0xC9}, {0xF6, 0xD6}, {0xF7, 0xF7}, {0xF8, 0xD8},
-      {0xFC, 0xDC}, {0xFE, 0xDE}, {0xFF, 0x9F}, {0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E},
-      {0xC0, 0xC0}, {0xDC, 0xDC}, {0xDF, 0xDF}, {0xD7, 0xD7}, {0xB5, 0xB5}, {0xAA, 0xAA},
-      {0xBA, 0xBA}, {0x83, 0x83}, {0x8A, 0x8A}, {0x9F, 0x9F}, {0x81, 0x81}, {0x9D, 0x9D},
+      {'a', 'A'},   {'z', 'Z'},   {'m', 'M'},   {'A', 'A'},   {'Z', 'Z'},   {'0', '0'},   {'@', '@'},   {'[', '['},
+      {'`', '`'},   {'{', '{'},   {'~', '~'},   {0x00, 0x00}, {0xE0, 0xC0}, {0xE4, 0xC4}, {0xE9, 0xC9}, {0xF6, 0xD6},
+      {0xF7, 0xF7}, {0xF8, 0xD8}, {0xFC, 0xDC}, {0xFE, 0xDE}, {0xFF, 0x9F}, {0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E},
+      {0xC0, 0xC0}, {0xDC, 0xDC}, {0xDF, 0xDF}, {0xD7, 0xD7}, {0xB5, 0xB5}, {0xAA, 0xAA}, {0xBA, 0xBA}, {0x83, 0x83},
+      {0x8A, 0x8A}, {0x9F, 0x9F}, {0x81, 0x81}, {0x9D, 0x9D},
   };
   for (const TFall& f : faelle) {
     EXPECT_EQ(Win1252Gross(f.Klein), f.Gross) << "Byte " << static_cast<unsigned>(f.Klein);
@@ -139,6 +142,7 @@ TEST(TextdateiNachUtf8, Tabelle) {
     std::string Bytes;
     std::string Erwartet;
   };
+  // clang-format off
   const std::vector<TFall> faelle = {
       {"leer", "", ""},
       {"nur BOM", "\xEF\xBB\xBF", ""},
@@ -175,6 +179,7 @@ TEST(TextdateiNachUtf8, Tabelle) {
       {"UTF-16 big endian: Windows-1252", B("\xFE\xFF\0a"), B("\xC3\xBE\xC3\xBF\0a")},
       {"UTF-8-BOM vor FF FE: UTF-8", "\xEF\xBB\xBF\xFF\xFE", "\xEF\xBF\xBD\xEF\xBF\xBD"},
   };
+  // clang-format on
   for (const TFall& f : faelle) {
     SCOPED_TRACE(f.Name);
     EXPECT_EQ(Sichtbar(TextdateiNachUtf8(f.Bytes)), Sichtbar(f.Erwartet));

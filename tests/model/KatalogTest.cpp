@@ -164,7 +164,7 @@ TEST(Katalog, Groessen) {
   const struct {
     K Kategorie;
     std::size_t Groesse;
-  } faelle[] = {{K::Kurve, 10},     {K::TribueneNS, 11}, {K::TribueneOW, 11},  {K::Rasen, 5},
+  } faelle[] = {{K::Kurve, 10},     {K::TribueneNS, 11}, {K::TribueneOW, 11}, {K::Rasen, 5},
                 {K::Parkplatz, 10}, {K::Nahverkehr, 10}, {K::Gastronomie, 7}, {K::Deko, 16}};
   for (const auto& f : faelle) EXPECT_EQ(Katalog(f.Kategorie).size(), f.Groesse) << KategorieName(f.Kategorie);
 }
@@ -199,7 +199,9 @@ TEST(Katalog, BesondereWerte) {
   EXPECT_EQ(Katalog(K::Deko)[6].Text, "1 - \"EM f\xC3\xBCr Alle\" Flaggenkreis");
   // "1 - Großer Park": the only decoration with a money price and no Stars price.
   const TKatalogEintrag& park = Katalog(K::Deko)[4];
+  // clang-format off
   EXPECT_EQ(park.Text, "1 - Gro\xC3\x9F" "er Park");
+  // clang-format on
   EXPECT_EQ(park.KostenEuro, 550);
   EXPECT_EQ(park.KostenStars, 0);
   EXPECT_EQ(park.ReputationDeko, 1);

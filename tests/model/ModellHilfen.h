@@ -18,10 +18,10 @@ inline constexpr std::array<TKategorie, 8> AlleKategorien = {
 
 // The category of each of the 16 catalogue slots (slot 16 is the Bernabéu flag).
 inline constexpr std::array<TKategorie, 16> SlotKategorie = {
-    TKategorie::Kurve,       TKategorie::TribueneNS, TKategorie::Kurve,      TKategorie::TribueneOW,
-    TKategorie::Kurve,       TKategorie::TribueneNS, TKategorie::Kurve,      TKategorie::TribueneOW,
-    TKategorie::Rasen,       TKategorie::Gastronomie, TKategorie::Parkplatz, TKategorie::Nahverkehr,
-    TKategorie::Deko,        TKategorie::Deko,       TKategorie::Deko,       TKategorie::Deko};
+    TKategorie::Kurve, TKategorie::TribueneNS,  TKategorie::Kurve,     TKategorie::TribueneOW,
+    TKategorie::Kurve, TKategorie::TribueneNS,  TKategorie::Kurve,     TKategorie::TribueneOW,
+    TKategorie::Rasen, TKategorie::Gastronomie, TKategorie::Parkplatz, TKategorie::Nahverkehr,
+    TKategorie::Deko,  TKategorie::Deko,        TKategorie::Deko,      TKategorie::Deko};
 
 inline std::string KategorieName(TKategorie k) {
   switch (k) {
@@ -49,10 +49,12 @@ inline TStadion Stadion(std::initializer_list<std::pair<unsigned, std::uint8_t>>
 // A busy configuration: something built in every place.
 inline TStadion BelebtesStadion() {
   using S = TStadion;
+  // clang-format off
   return Stadion({{S::NordWestKurve, 9}, {S::NordTribuene, 7}, {S::NordOstKurve, 4}, {S::OstTribuene, 10},
                   {S::SuedOstKurve, 1}, {S::SuedTribuene, 2}, {S::SuedWestKurve, 6}, {S::WestTribuene, 5},
                   {S::Rasen, 3}, {S::Gastronomie, 5}, {S::Parkplatz, 7}, {S::Nahverkehr, 3},
                   {S::Deko1, 4}, {S::Deko2, 15}, {S::Deko3, 6}, {S::Deko4, 0}, {S::Bernabeu, 1}});
+  // clang-format on
 }
 
 inline auto Felder(const TStatistik& s) {

@@ -30,6 +30,7 @@ std::int64_t RationalGerade(std::int64_t m, std::int64_t num, std::int64_t den) 
 // ---- Slider share ------------------------------------------------------------------------------
 
 TEST(SchiebereglerAnteil, Faelle) {
+  // clang-format off
   const struct {
     int Position;
     std::int32_t Maximum, Erwartet;
@@ -46,6 +47,7 @@ TEST(SchiebereglerAnteil, Faelle) {
       {6, I32Max, 1610612735},  // 0.75 * (2^31 - 1) = 1610612735.25
       {1, I32Max, 1073741824},  // 1073741823.5 -> even
   };
+  // clang-format on
   for (const auto& f : faelle) {
     EXPECT_EQ(SchiebereglerAnteil(f.Position, f.Maximum), f.Erwartet) << "p " << f.Position << " max " << f.Maximum;
   }
@@ -146,14 +148,14 @@ TEST(GastronomieEinnahmen, Faelle) {
       {500, 3.5f, 1750},
       {3000, 3.5f, 10500},
       {22000, 8.5f, 187000},
-      {1, 8.5f, 8},      // 8.5 -> even
-      {3, 8.5f, 26},     // 25.5 -> even
+      {1, 8.5f, 8},   // 8.5 -> even
+      {3, 8.5f, 26},  // 25.5 -> even
       {1, 0.5f, 0},
       {3, 0.5f, 2},
       {0, 8.5f, 0},
       {12345, 0.0f, 0},
-      {25, 0.1f, 3},     // 0.1f is slightly above 0.1: 2.5000000372..., no tie
-      {5, 0.1f, 1},      // 0.50000000745...
+      {25, 0.1f, 3},  // 0.1f is slightly above 0.1: 2.5000000372..., no tie
+      {5, 0.1f, 1},   // 0.50000000745...
       {I32Max, 1.0f, I32Max},
       {I32Max, 0.5f, 1073741824},  // 1073741823.5 -> even
       {I32Max, 0.25f, 536870912},  // 536870911.75
@@ -162,16 +164,16 @@ TEST(GastronomieEinnahmen, Faelle) {
       {1, std::numeric_limits<float>::max(), I32Max},
       {I32Max, std::numeric_limits<float>::denorm_min(), 0},
       {I32Max, std::numeric_limits<float>::min(), 0},
-      {1 << 24, 0.1f, 1677722},    // 1677721.625 (0.1f = 13421773 * 2^-27)
+      {1 << 24, 0.1f, 1677722},        // 1677721.625 (0.1f = 13421773 * 2^-27)
       {1, 2147483520.0f, 2147483520},  // the largest float below 2^31
       {1, 2147483648.0f, I32Max},      // 2^31: clamped
-      {101, 1.5f, 152},            // 151.5 -> even
+      {101, 1.5f, 152},                // 151.5 -> even
       {-101, 3.5f, -354},
       {101, -3.5f, -354},
       {-101, -3.5f, 354},
       {I32Min, 1.0f, I32Min},
-      {I32Min, 3.5f, I32Min},      // clamped
-      {I32Min, -1.0f, I32Max},     // 2^31: clamped
+      {I32Min, 3.5f, I32Min},   // clamped
+      {I32Min, -1.0f, I32Max},  // 2^31: clamped
       {5, std::numeric_limits<float>::infinity(), I32Max},
       {-5, std::numeric_limits<float>::infinity(), I32Min},
       {0, std::numeric_limits<float>::infinity(), 0},
@@ -198,7 +200,7 @@ TEST(GastronomieEinnahmen, ZufallGleichLongDouble) {
   if (!LongDoubleIstX87) GTEST_SKIP() << "long double is not the x87 80-bit format here";
   std::mt19937_64 zufall(20240611);
   std::uniform_int_distribution<std::int32_t> gaeste(0, I32Max);
-  std::uniform_int_distribution<std::uint32_t> bits(0, 0x7F7FFFFFu);       // every finite float >= 0
+  std::uniform_int_distribution<std::uint32_t> bits(0, 0x7F7FFFFFu);                  // every finite float >= 0
   std::uniform_int_distribution<std::uint32_t> kleineBits(0x30000000u, 0x4F000000u);  // ~4.7e-10 .. 2^31
   for (int n = 0; n < 200000; ++n) {
     const std::int32_t g = n % 4 == 0 ? gaeste(zufall) : static_cast<std::int32_t>(zufall() % 100000);
@@ -214,6 +216,7 @@ TEST(GastronomieEinnahmen, ZufallGleichLongDouble) {
 // ---- Pay-back and break-even ---------------------------------------------------------------------
 
 TEST(Kostendeckung, Faelle) {
+  // clang-format off
   const struct {
     std::int32_t Kosten, Gewinn, Erwartet;
   } faelle[] = {
@@ -225,6 +228,7 @@ TEST(Kostendeckung, Faelle) {
       {0, 1380, 0},           {-5, 1380, 0},           {74000, 0, I32Max},
       {74000, -1, I32Max},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     EXPECT_EQ(Kostendeckung(f.Kosten, f.Gewinn), f.Erwartet) << f.Kosten << " / " << f.Gewinn;
   }
@@ -240,9 +244,9 @@ TEST(MindestEintritt, Faelle) {
       {500, 0, 7500, 0, 76500, 51},   // Kunstrasen: not even 50 is enough
       {500, 0, 25000, 0, 0, 51},      // surplus exactly 0 at 50
       {500, 0, 24999, 0, 0, 50},
-      {500, 0, 0, 0, 0, 1},           // surplus 0 at q = 0
-      {500, 1, 0, 0, 0, 1},           // the scan passes 0 without stopping
-      {0, 1, 0, 0, 0, 1},             // N = 0: only the sign of the fixed part counts
+      {500, 0, 0, 0, 0, 1},  // surplus 0 at q = 0
+      {500, 1, 0, 0, 0, 1},  // the scan passes 0 without stopping
+      {0, 1, 0, 0, 0, 1},    // N = 0: only the sign of the fixed part counts
       {0, 0, 0, 0, 0, 51},
       {0, 100, 50, 25, 26, 51},
       {0, 100, 50, 25, 24, 1},

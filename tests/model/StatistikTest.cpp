@@ -23,6 +23,7 @@ struct TFall {
                         // UnterhaltGastronomie, GastronomieKapazitaet, Reputation, MaxZuschauer, GastroProGast
 };
 
+// clang-format off
 const TFall Faelle[] = {
     {"alles leer", Stadion({}), {0, 500, 0, 500, 0, 0, 0, 500, 0.0f}},
     {"leer mit Bernabeu", Stadion({{S::Bernabeu, 1}}), {0, 535, 0, 500, 0, 0, 1, 500, 0.0f}},
@@ -49,6 +50,7 @@ const TFall Faelle[] = {
      {4 * 30600 + 2 * 63000 + 2 * 109800 + 79500, 119840, 28128 + 26818, 121600, 0, 0, 12, 119840, 0.0f}},
     {"belebtes Stadion", BelebtesStadion(), {284750, 61504, 15350, 42000, 9000, 14800, 19, 42000, 8.0f}},
 };
+// clang-format on
 
 TEST(Statistik, Faelle) {
   for (const TFall& f : Faelle) {

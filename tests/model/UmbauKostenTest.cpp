@@ -90,12 +90,15 @@ struct TFall {
 };
 
 TStadion Maximal() {
+  // clang-format off
   return Stadion({{S::NordWestKurve, 8}, {S::NordOstKurve, 8}, {S::SuedOstKurve, 8}, {S::SuedWestKurve, 8},
                   {S::NordTribuene, 9}, {S::SuedTribuene, 9}, {S::OstTribuene, 9}, {S::WestTribuene, 9},
                   {S::Rasen, 4}, {S::Gastronomie, 6}, {S::Parkplatz, 8}, {S::Nahverkehr, 8},
                   {S::Deko1, 4}, {S::Deko2, 4}, {S::Deko3, 4}, {S::Deko4, 4}, {S::Bernabeu, 1}});
+  // clang-format on
 }
 
+// clang-format off
 const TFall Faelle[] = {
     {"gleich, leer", Stadion({}), Stadion({}), false, {0, 0}},
     {"gleich, leer, Stars", Stadion({}), Stadion({}), true, {0, 0}},
@@ -130,6 +133,7 @@ const TFall Faelle[] = {
     {"leer -> teuerstes Stadion", Stadion({}), Maximal(), false, {110054000, 4700}},
     {"teuerstes Stadion -> leer", Maximal(), Stadion({}), false, {0, 0}},
 };
+// clang-format on
 
 TEST(UmbauKosten, Faelle) {
   for (const TFall& f : Faelle) {

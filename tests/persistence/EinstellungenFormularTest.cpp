@@ -98,6 +98,7 @@ TEST_F(EinstellungenFormular, SpeichernSchreibtAlle43SchluesselInTabellenfolge) 
   Formular.Position = 11;
   Formular.Fenster = QPoint(-20, 3000);
 
+  // clang-format off
   const QByteArray erwartet =
       Ini({"[Information]", "Version=9", "",
            "[Vorher]", "Parkplatz=3", "Nahverkehr=-1", "Nord-West-Kurve=1", "Nord-Tribüne=2", "Nord-Ost-Kurve=3",
@@ -109,6 +110,7 @@ TEST_F(EinstellungenFormular, SpeichernSchreibtAlle43SchluesselInTabellenfolge) 
            "Bernabeu=0", "Gastronomie=0", "Eintritt=123", "Zuschauer=2147483648", "Deko1=0", "Deko2=0", "Deko3=0",
            "Deko4=14", "",
            "[Einstellungen]", "Stars=1", "Zuschauerzahl=11", "Oben=3000", "Links=-20", ""});
+  // clang-format on
   EXPECT_EQ(Zeige(TEinstellungen::Inhalt(Formular)), Zeige(erwartet));
 
   // An existing file, whatever it holds, is replaced as a whole.
@@ -269,10 +271,12 @@ TEST_F(EinstellungenFormular, AbbruchBeimSetzenSchreibtTrotzdemZurueck) {
   Formular.Fenster = QPoint(1, 2);
   TEinstellungen::Laden(Formular, Pfad);
   // Step 10 and 11 run however steps 4 to 9 end.
+  // clang-format off
   ErwarteDatei(Ini({"[Information]", "Version=9", "",
                     "[Vorher]", "Parks=1", "Parkplatz=3", "Deko1=1", "Deko2=0", "Deko3=0", "Deko4=0", "",
                     "[Einstellungen]", "Zuschauerzahl=3", "Oben=50", "",
                     "[Nachher]", "Deko1=0", "Deko2=0", "Deko3=0", "Deko4=0", ""}));
+  // clang-format on
   EXPECT_EQ(Formular.Auswahlen[QStringLiteral("ComboBox_ParkplatzAktuell")], 3);
   EXPECT_EQ(Formular.Fenster, QPoint(1, 2));  // step 9 did not get that far
   ASSERT_EQ(Formular.Fehler.size(), 1);
@@ -301,8 +305,8 @@ TEST_F(EinstellungenFormular, UpgradeASchreibtZweiZMinusEins) {
   for (const auto& [alt, neu] : faelle) {
     LegeAn(QByteArray("[Information]\r\nVersion=6.2\r\n[Einstellungen]\r\nZuschauerzahl=") + alt + "\r\n");
     TEinstellungen::Laden(Formular, Pfad);
-    EXPECT_TRUE(Lies().contains(QByteArray("[Einstellungen]\r\nZuschauerzahl=") + neu + "\r\n"))
-        << alt << "\n" << Zeige(Lies());
+    EXPECT_TRUE(Lies().contains(QByteArray("[Einstellungen]\r\nZuschauerzahl=") + neu + "\r\n")) << alt << "\n"
+                                                                                                 << Zeige(Lies());
   }
   EXPECT_TRUE(Formular.Fehler.isEmpty());
 }
@@ -313,6 +317,6 @@ TEST_F(EinstellungenFormular, WiederholteSektionenUndSchluessel) {
   TEinstellungen::Laden(Formular, Pfad);
   EXPECT_EQ(Formular.Auswahlen[QStringLiteral("ComboBox_DekorationAktuell1")], 10);
   EXPECT_EQ(Formular.Auswahlen[QStringLiteral("ComboBox_DekorationAktuell2")], 1);
-  ErwarteDatei(Ini({"[Information]", "Version=9", "", "[Vorher]", "Deko1=5", "", "[vorher]", "Deko1=4", "Deko1=10",
-                    "Deko2=1", ""}));
+  ErwarteDatei(Ini(
+      {"[Information]", "Version=9", "", "[Vorher]", "Deko1=5", "", "[vorher]", "Deko1=4", "Deko1=10", "Deko2=1", ""}));
 }

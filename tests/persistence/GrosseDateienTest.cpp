@@ -56,8 +56,9 @@ TEST_F(DrillGrosseDateien, FuenfzigMiBFremderSektionenZwischenDenEigenen) {
     datei += kopf + "; Kommentar\r\n" + zeile.repeated(20) + "\r\n";
     erwartet += kopf + zeile.repeated(20) + "\r\n";
   }
-  const QByteArray eigene = "[vorher]\r\nparkplatz=3\r\nEintritt=27\r\nDeko1=5\r\n\r\n"
-                            "[EINSTELLUNGEN]\r\nZuschauerzahl=7\r\nOben=$10\r\nLinks=-20\r\n\r\n";
+  const QByteArray eigene =
+      "[vorher]\r\nparkplatz=3\r\nEintritt=27\r\nDeko1=5\r\n\r\n"
+      "[EINSTELLUNGEN]\r\nZuschauerzahl=7\r\nOben=$10\r\nLinks=-20\r\n\r\n";
   datei += eigene;
   // The version-8 upgrade renumbers Deko1 of the section that counts, 5 to 8.
   erwartet += QByteArray(eigene).replace("Deko1=5", "Deko1=8");
@@ -72,9 +73,9 @@ TEST_F(DrillGrosseDateien, FuenfzigMiBFremderSektionenZwischenDenEigenen) {
   EXPECT_EQ(Formular.Fensterposition(), QPoint(-20, 16));
   const QByteArray zurueck = Lies();
   EXPECT_EQ(zurueck.size(), erwartet.size());
-  EXPECT_TRUE(zurueck == erwartet) << "first difference at byte "
-                                   << std::mismatch(zurueck.begin(), zurueck.end(), erwartet.begin(), erwartet.end()).first -
-                                          zurueck.begin();
+  EXPECT_TRUE(zurueck == erwartet)
+      << "first difference at byte "
+      << std::mismatch(zurueck.begin(), zurueck.end(), erwartet.begin(), erwartet.end()).first - zurueck.begin();
 }
 
 // One line of 50 MiB: the value reaches the edit whole and goes back to the file unchanged.

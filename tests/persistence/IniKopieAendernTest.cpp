@@ -47,6 +47,7 @@ void Pruefe(const std::vector<TFall>& faelle) {
 }  // namespace
 
 TEST(IniKopieSetzen, Ersetzen) {
+  // clang-format off
   Pruefe({
       {"an seiner Stelle ersetzt", "[S]\r\na=1\r\nb=2\r\n", {{"S", "a", "9"}}, "[S]\r\na=9\r\nb=2\r\n\r\n"},
       {"Schlüssel so geschrieben wie übergeben", "[Vorher]\r\nPARKS = 1\r\n", {{"vorher", "Parks", "2"}},
@@ -56,9 +57,11 @@ TEST(IniKopieSetzen, Ersetzen) {
       {"zweimal ersetzt", "[S]\r\na=1\r\n", {{"S", "a", "2"}, {"S", "A", "3"}}, "[S]\r\nA=3\r\n\r\n"},
       {"Wert mit = und NUL", "[S]\r\na=1\r\n", {{"S", "a", B("x=\0y")}}, B("[S]\r\na=x=\0y\r\n\r\n")},
   });
+  // clang-format on
 }
 
 TEST(IniKopieSetzen, LetztesVorkommenWirdGeaendert) {
+  // clang-format off
   Pruefe({
       {"letzter Schlüssel", "[S]\r\na=1\r\nb=2\r\na=3\r\n", {{"S", "a", "X"}}, "[S]\r\na=1\r\nb=2\r\na=X\r\n\r\n"},
       {"letzte Sektion, letzter Schlüssel", "[S]\r\na=1\r\na=2\r\n[T]\r\n[s]\r\nA=3\r\na=4\r\nb=5\r\n",
@@ -66,9 +69,11 @@ TEST(IniKopieSetzen, LetztesVorkommenWirdGeaendert) {
       {"fehlt in der letzten Sektion: dort angehängt, frühere unberührt", "[S]\r\na=1\r\n[S]\r\nb=2\r\n",
        {{"S", "a", "X"}}, "[S]\r\na=1\r\n\r\n[S]\r\nb=2\r\na=X\r\n\r\n"},
   });
+  // clang-format on
 }
 
 TEST(IniKopieSetzen, AnhaengenUndNeueSektion) {
+  // clang-format off
   Pruefe({
       {"ans Ende der Sektion, vor der nächsten", "[S]\r\na=1\r\n[T]\r\nb=2\r\n", {{"S", "c", "3"}},
        "[S]\r\na=1\r\nc=3\r\n\r\n[T]\r\nb=2\r\n\r\n"},
@@ -85,6 +90,7 @@ TEST(IniKopieSetzen, AnhaengenUndNeueSektion) {
       {"derselbe neue Schlüssel zweimal: eine Zeile", "[S]\r\n", {{"S", "n", "1"}, {"S", "n", "2"}},
        "[S]\r\nn=2\r\n\r\n"},
   });
+  // clang-format on
 }
 
 TEST(IniKopieSchreiben, Format) {

@@ -24,8 +24,8 @@ TEST(IniKopieGroesse, FuenfzigMiBMitZehntausendSektionen) {
   EXPECT_EQ(kopie.Wert("sektion9999", "SCHLUESSEL0"), zeilenrest);
   EXPECT_FALSE(kopie.Wert("Sektion10000", "Schluessel0"));
   // Two blanks less per key line, nothing else changes.
-  EXPECT_EQ(geschrieben.size(), datei.size() - static_cast<std::size_t>(sektion) * 100 * 2 +
-                                    static_cast<std::size_t>(sektion) * 2);
+  EXPECT_EQ(geschrieben.size(),
+            datei.size() - static_cast<std::size_t>(sektion) * 100 * 2 + static_cast<std::size_t>(sektion) * 2);
 }
 
 TEST(IniKopieGroesse, VieleKleineSektionenGleichenNamens) {

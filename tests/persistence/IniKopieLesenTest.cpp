@@ -46,6 +46,7 @@ std::vector<TFall> Zeilenenden() {
 }
 
 std::vector<TFall> Stutzen() {
+  // clang-format off
   return {
       {"Leerzeichen und Tab um Zeilen", "  [S]  \r\n\t a=1 \t\r\n", "[S]\r\na=1\r\n\r\n"},
       {"Steuerzeichen um Zeilen", "\x01[S]\x1F\r\n\x02" "a=1\x1F\r\n", "[S]\r\na=1\r\n\r\n"},
@@ -58,6 +59,7 @@ std::vector<TFall> Stutzen() {
       {"7F wird nicht gestutzt", "[S]\r\na=1\x7F\r\n", "[S]\r\na=1\x7F\r\n\r\n"},
       {"81 wird nicht gestutzt", "[S]\r\n\x81=\x81\r\n", "[S]\r\n\x81=\x81\r\n\r\n"},
   };
+  // clang-format on
 }
 
 std::vector<TFall> WegfallendeZeilen() {
@@ -95,6 +97,7 @@ std::vector<TFall> Sektionen() {
 }
 
 std::vector<TFall> SchluesselUndWert() {
+  // clang-format off
   return {
       {"am ersten = geteilt", "[S]\r\na=b=c\r\n", "[S]\r\na=b=c\r\n\r\n"},
       {"am ersten = geteilt, gestutzt", "[S]\r\na = b = c\r\n", "[S]\r\na=b = c\r\n\r\n"},
@@ -106,6 +109,7 @@ std::vector<TFall> SchluesselUndWert() {
       {"NUL im Schlüssel bleibt", B("[S]\r\nk\0ey = 1\r\n"), B("[S]\r\nk\0ey=1\r\n\r\n")},
       {"NUL am Rand von Schlüssel und Wert wird gestutzt", B("[S]\r\nk\0=\0" "1\0\r\n"), "[S]\r\nk=1\r\n\r\n"},
   };
+  // clang-format on
 }
 
 }  // namespace
@@ -122,10 +126,12 @@ TEST(IniKopieLesen, LesenSchreibenIstStabil) {
   for (auto tabelle : {Zeilenenden(), Stutzen(), WegfallendeZeilen(), Sektionen(), SchluesselUndWert()}) {
     alle.insert(alle.end(), tabelle.begin(), tabelle.end());
   }
+  // clang-format off
   alle.push_back({"Alles durcheinander",
                   B("vorweg=1\r\n; Kommentar\n  [ Vorher ]  \rParkplatz = 3 \r\n[abc\r\n=leer\r\n"
                     "ohne\r\n\r\n[Nachher]\nS\xFC" "d-Trib\xFC" "ne=\x81\x8D\x8F\x90\x9D\0x\r\n[Vorher]\r\n"),
                   ""});
+  // clang-format on
   for (const TFall& f : alle) {
     SCOPED_TRACE(f.Name);
     const std::string einmal = TIniKopie::Lesen(f.Eingabe).Schreiben();
@@ -157,15 +163,15 @@ void PruefeAbfragen(const std::string& datei, const std::vector<TAbfrage>& abfra
 }  // namespace
 
 TEST(IniKopieWert, SchluesselUndWert) {
-  const std::string datei = B(
-      "[S]\r\n"
-      "a = b = c\r\n"
-      "=x\r\n"
-      "leer=\r\n"
-      "ohne\r\n"
-      "[abc\r\n"
-      "k\0ey=nul\r\n"
-      "w=x\0y\r\n");
+  const std::string datei =
+      B("[S]\r\n"
+        "a = b = c\r\n"
+        "=x\r\n"
+        "leer=\r\n"
+        "ohne\r\n"
+        "[abc\r\n"
+        "k\0ey=nul\r\n"
+        "w=x\0y\r\n");
   PruefeAbfragen(datei, {
                             {"Wert nach dem ersten =", "S", "a", "b = c"},
                             {"Schlüssel mit Leerzeichen gibt es nicht", "S", "a ", std::nullopt},
@@ -182,6 +188,7 @@ TEST(IniKopieWert, SchluesselUndWert) {
 }
 
 TEST(IniKopieWert, GrossUndKleinschreibung) {
+  // clang-format off
   const std::string datei =
       "[Vorher]\r\n"
       "Parkplatz=3\r\n"
@@ -211,6 +218,7 @@ TEST(IniKopieWert, GrossUndKleinschreibung) {
                             {"Windows-1252-ü trifft UTF-8-ü nicht", "Utf8", "S\xFC" "d", std::nullopt},
                             {"UTF-8 trifft sich selbst", "UTF8", "S\xC3\xBC" "D", "9"},
                         });
+  // clang-format on
 }
 
 TEST(IniKopieWert, LetztesVorkommenWirdGelesen) {
@@ -230,7 +238,6 @@ TEST(IniKopieWert, LetztesVorkommenWirdGelesen) {
                             {"zweites Vorkommen im Abschnitt", "Vorher", "Parkplatz", "2"},
                             {"einmaliger Schlüssel", "Vorher", "Nahverkehr", "1"},
                             {"letzte Sektion, letzter Schlüssel", "Nachher", "Parkplatz", "7"},
-                            {"frühere Sektion gleichen Namens wird nicht gelesen", "Nachher", "nur",
-                             std::nullopt},
+                            {"frühere Sektion gleichen Namens wird nicht gelesen", "Nachher", "nur", std::nullopt},
                         });
 }

@@ -124,6 +124,7 @@ TEST(LiesGanzzahl, HexadezimalAlsMuster) {
 }
 
 TEST(LiesGanzzahl, Fehlerhaft) {
+  // clang-format off
   Pruefe("fehlerhaft", {
                            {"", std::nullopt},
                            {"$", std::nullopt},
@@ -160,6 +161,7 @@ TEST(LiesGanzzahl, Fehlerhaft) {
                            {B("\0" "1"), std::nullopt},
                            {"\xB9", std::nullopt},  // superscript one
                        });
+  // clang-format on
 }
 
 TEST(LiesGanzzahl, FehlenderWertGibtDieVorgabe) {
@@ -174,6 +176,7 @@ TEST(LiesWahrheitswert, Tabelle) {
     bool Vorgabe;
     bool Erwartet;
   };
+  // clang-format off
   const std::vector<TFall> faelle = {
       {"1", false, true},          {"0", true, false},        {"2", false, true},
       {"-1", false, true},         {"00", true, false},       {"$0", true, false},
@@ -183,11 +186,11 @@ TEST(LiesWahrheitswert, Tabelle) {
       {"2147483648", true, true},  {"2147483648", false, false},
       {std::nullopt, false, false}, {std::nullopt, true, true},
   };
+  // clang-format on
   for (const TFall& f : faelle) {
     SCOPED_TRACE((f.Text ? "\"" + *f.Text + "\"" : std::string("(fehlt)")) + " Vorgabe " +
                  (f.Vorgabe ? "wahr" : "falsch"));
-    const std::optional<std::string_view> text =
-        f.Text ? std::optional<std::string_view>(*f.Text) : std::nullopt;
+    const std::optional<std::string_view> text = f.Text ? std::optional<std::string_view>(*f.Text) : std::nullopt;
     EXPECT_EQ(LiesWahrheitswert(text, f.Vorgabe), f.Erwartet);
   }
 }

@@ -27,8 +27,10 @@ std::vector<std::pair<QString, std::function<bool(QObject*)>>> ZusammengesetzteN
   std::vector<std::pair<QString, std::function<bool(QObject*)>>> namen;
   const auto neu = [&](const QString& name, std::function<bool(QObject*)> pruefe) { namen.emplace_back(name, pruefe); };
   for (const QString& s : Spalten) {
-    for (int n = 1; n <= 9; ++n) neu(QStringLiteral("ComboBox_Stadion") + s + QString::number(n), art((TAuswahlListe*)nullptr));
-    for (int n = 1; n <= 4; ++n) neu(QStringLiteral("ComboBox_Dekoration") + s + QString::number(n), art((TAuswahlListe*)nullptr));
+    for (int n = 1; n <= 9; ++n)
+      neu(QStringLiteral("ComboBox_Stadion") + s + QString::number(n), art((TAuswahlListe*)nullptr));
+    for (int n = 1; n <= 4; ++n)
+      neu(QStringLiteral("ComboBox_Dekoration") + s + QString::number(n), art((TAuswahlListe*)nullptr));
     for (const char* rolle : {"Parkplatz", "Nahverkehr", "Gastronomie"}) {
       neu(QStringLiteral("ComboBox_") + QLatin1String(rolle) + s, art((TAuswahlListe*)nullptr));
       neu(QStringLiteral("Label_") + QLatin1String(rolle) + s, art((QLabel*)nullptr));
@@ -37,7 +39,8 @@ std::vector<std::pair<QString, std::function<bool(QObject*)>>> ZusammengesetzteN
     neu(QStringLiteral("LabeledEdit_Eintritt") + s, art((TBeschrifteteEingabe*)nullptr));
     neu(QStringLiteral("LabeledEdit_Zuschauer") + s, art((TBeschrifteteEingabe*)nullptr));
     neu(QStringLiteral("UpDown_Eintritt") + s, art((TUpDown*)nullptr));
-    for (std::string_view rolle : GruppenRolle) neu(QStringLiteral("GroupBox_") + Q(rolle) + s, art((QGroupBox*)nullptr));
+    for (std::string_view rolle : GruppenRolle)
+      neu(QStringLiteral("GroupBox_") + Q(rolle) + s, art((QGroupBox*)nullptr));
     neu(QStringLiteral("Label_UeberkapazitaetVon") + s, art((QLabel*)nullptr));
     neu(QStringLiteral("Label_UeberkapazitaetBei") + s, art((QLabel*)nullptr));
   }
@@ -47,20 +50,21 @@ std::vector<std::pair<QString, std::function<bool(QObject*)>>> ZusammengesetzteN
       neu(QStringLiteral("Label_") + Q(name) + QLatin1String(spalte), art((QLabel*)nullptr));
     }
   }
-  for (const char* name : {"Label_UmbauKostenAenderung", "Label_AusgabenAenderung", "Label_EinnahmenAenderung",
-                           "Label_GesamtAenderung", "Label_Amortisierung", "Label_MoeglicheAmortisierung",
-                           "Label_Tribuene", "Label_Copyright", "Label_Zuschauer", "Label_ZuschauerWaehle",
-                           "Label_ZuschauerManuell", "Label_ZuschauerProzent"}) {
+  for (const char* name :
+       {"Label_UmbauKostenAenderung", "Label_AusgabenAenderung", "Label_EinnahmenAenderung", "Label_GesamtAenderung",
+        "Label_Amortisierung", "Label_MoeglicheAmortisierung", "Label_Tribuene", "Label_Copyright", "Label_Zuschauer",
+        "Label_ZuschauerWaehle", "Label_ZuschauerManuell", "Label_ZuschauerProzent"}) {
     neu(QLatin1String(name), art((QLabel*)nullptr));
   }
-  for (const char* name : {"ToolButton_NeuLaden", "ToolButton_Speichern", "ToolButton_AktuellZuGeplant",
-                           "ToolButton_GeplantZuAktuell"}) {
+  for (const char* name :
+       {"ToolButton_NeuLaden", "ToolButton_Speichern", "ToolButton_AktuellZuGeplant", "ToolButton_GeplantZuAktuell"}) {
     neu(QLatin1String(name), art((QToolButton*)nullptr));
   }
-  for (const char* name : {"GroupBox_Statistik", "GroupBox_Tribuene"}) neu(QLatin1String(name), art((QGroupBox*)nullptr));
-  for (const char* name : {"Panel_Links", "Panel_Rechts", "Panel_Zuschauer", "GridPanel_Statistik",
-                           "GridPanel_Aenderung", "GridPanel_Gesamt", "GridPanel_Zuschauer", "ToolBar_Buttons",
-                           "ToolButton_Trenner1", "ToolButton_Trenner2"}) {
+  for (const char* name : {"GroupBox_Statistik", "GroupBox_Tribuene"})
+    neu(QLatin1String(name), art((QGroupBox*)nullptr));
+  for (const char* name :
+       {"Panel_Links", "Panel_Rechts", "Panel_Zuschauer", "GridPanel_Statistik", "GridPanel_Aenderung",
+        "GridPanel_Gesamt", "GridPanel_Zuschauer", "ToolBar_Buttons", "ToolButton_Trenner1", "ToolButton_Trenner2"}) {
     neu(QLatin1String(name), art((QWidget*)nullptr));
   }
   neu(QStringLiteral("CheckBox_StarsVerwenden"), art((QCheckBox*)nullptr));
@@ -99,7 +103,8 @@ TEST_F(Aufbau, ListenTragenDieKatalogtexteUndStehenAufDemErstenEintrag) {
     pruefe(QStringLiteral("ComboBox_Parkplatz") + s, TKategorie::Parkplatz);
     pruefe(QStringLiteral("ComboBox_Nahverkehr") + s, TKategorie::Nahverkehr);
     pruefe(QStringLiteral("ComboBox_Gastronomie") + s, TKategorie::Gastronomie);
-    for (int n = 1; n <= 4; ++n) pruefe(QStringLiteral("ComboBox_Dekoration") + s + QString::number(n), TKategorie::Deko);
+    for (int n = 1; n <= 4; ++n)
+      pruefe(QStringLiteral("ComboBox_Dekoration") + s + QString::number(n), TKategorie::Deko);
   }
   EXPECT_EQ(Liste(QStringLiteral("ComboBox_DekorationAktuell1"))->itemText(6),
             QStringLiteral("1 - \"EM für Alle\" Flaggenkreis"));
@@ -119,6 +124,7 @@ TEST_F(Aufbau, AnfangszustandVorDerErstenNeuberechnung) {
   EXPECT_FALSE(Box(QStringLiteral("CheckBox_StarsVerwenden"))->isChecked());
   EXPECT_EQ(Regler()->value(), 0);
 
+  // clang-format off
   const std::vector<std::pair<const char*, const char*>> texte{
       {"Label_Aktuell", "Vorher"}, {"Label_Geplant", "Nachher"}, {"Label_Aenderung", "Änderung"},
       {"Label_StadionKapazitaetAktuell", "500"}, {"Label_StadionKapazitaetGeplant", "500"},
@@ -135,11 +141,13 @@ TEST_F(Aufbau, AnfangszustandVorDerErstenNeuberechnung) {
       {"Label_ZuschauerProzent",
        "50%           55%          60%           65%          70%           75%          80%           85%          "
        "90%           95%          100%"}};
+  // clang-format on
   for (const auto& [name, text] : texte) EXPECT_EQ(Text(QLatin1String(name)), QString::fromUtf8(text)) << name;
   EXPECT_EQ(Text(QStringLiteral("Label_ZuschauerProzent")).size(), 139);
   EXPECT_FALSE(Finde<QLabel>(QStringLiteral("Label_UeberkapazitaetBei"))->isVisibleTo(Fenster.get()));
   EXPECT_TRUE(Finde<QLabel>(QStringLiteral("Label_UeberkapazitaetVon"))->isVisibleTo(Fenster.get()));
-  for (const char* fett : {"Label_Aktuell", "Label_Geplant", "Label_Aenderung", "Label_Gesamt", "Label_GesamtAenderung"}) {
+  for (const char* fett :
+       {"Label_Aktuell", "Label_Geplant", "Label_Aenderung", "Label_Gesamt", "Label_GesamtAenderung"}) {
     EXPECT_TRUE(Finde<QLabel>(QLatin1String(fett))->font().bold()) << fett;
   }
   EXPECT_FALSE(Finde<QLabel>(QStringLiteral("Label_StadionKapazitaet"))->font().bold());
@@ -158,13 +166,14 @@ TEST_F(Aufbau, FensterrahmenUndBereiche) {
   EXPECT_TRUE(k.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_EQ(k.pos(), QPoint(0, 0));
   const std::vector<std::pair<const char*, QRect>> rechtecke{
-      {"Panel_Links", {0, 0, 391, 620}},         {"Panel_Rechts", {391, 0, 337, 620}},
-      {"GridPanel_Gesamt", {0, 620, 728, 25}},   {"Panel_Zuschauer", {0, 645, 728, 41}},
-      {"GroupBox_Aktuell", {3, 3, 188, 614}},    {"GroupBox_Geplant", {197, 3, 188, 614}},
-      {"GroupBox_Statistik", {3, 3, 331, 422}},  {"GroupBox_Tribuene", {3, 431, 331, 186}},
-      {"TrackBar_Zuschauer", {97, 0, 621, 25}},  {"GridPanel_Zuschauer", {3, 25, 722, 16}},
+      {"Panel_Links", {0, 0, 391, 620}},        {"Panel_Rechts", {391, 0, 337, 620}},
+      {"GridPanel_Gesamt", {0, 620, 728, 25}},  {"Panel_Zuschauer", {0, 645, 728, 41}},
+      {"GroupBox_Aktuell", {3, 3, 188, 614}},   {"GroupBox_Geplant", {197, 3, 188, 614}},
+      {"GroupBox_Statistik", {3, 3, 331, 422}}, {"GroupBox_Tribuene", {3, 431, 331, 186}},
+      {"TrackBar_Zuschauer", {97, 0, 621, 25}}, {"GridPanel_Zuschauer", {3, 25, 722, 16}},
       {"ToolBar_Buttons", {0, 0, 228, 25}}};
-  for (const auto& [name, rechteck] : rechtecke) EXPECT_EQ(Finde<QWidget>(QLatin1String(name))->geometry(), rechteck) << name;
+  for (const auto& [name, rechteck] : rechtecke)
+    EXPECT_EQ(Finde<QWidget>(QLatin1String(name))->geometry(), rechteck) << name;
   for (const char* name : {"GroupBox_AnreiseAktuell", "GroupBox_StadionGeplant", "GroupBox_DekorationAktuell",
                            "GroupBox_SonstigesGeplant"}) {
     EXPECT_EQ(Finde<QWidget>(QLatin1String(name))->width(), 178) << name;
@@ -235,7 +244,8 @@ TEST_F(Aufbau, NurKlartextKeineTooltipsUndSprechendeNamen) {
   for (const QLabel* label : Fenster->findChildren<QLabel*>()) {
     EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
   }
-  for (const QWidget* w : Fenster->findChildren<QWidget*>()) EXPECT_TRUE(w->toolTip().isEmpty()) << w->objectName().toStdString();
+  for (const QWidget* w : Fenster->findChildren<QWidget*>())
+    EXPECT_TRUE(w->toolTip().isEmpty()) << w->objectName().toStdString();
   // Names as a screen reader hears them.
   const auto name = [&](const char* objekt) {
     return QAccessible::queryAccessibleInterface(Finde<QWidget>(QLatin1String(objekt)))->text(QAccessible::Name);

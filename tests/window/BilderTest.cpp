@@ -20,8 +20,8 @@ struct Bereich {
 
 // Approximate areas of the highlighted stands at 150 × 90.
 const Bereich Tabelle[10] = {
-    {0, 0, 0, 0},       {60, 106, 0, 31},  {87, 137, 4, 47},  {119, 149, 20, 61}, {89, 137, 46, 84},
-    {43, 90, 67, 89},   {11, 50, 52, 84},  {0, 30, 28, 69},   {12, 79, 4, 55},    {38, 112, 34, 71},
+    {0, 0, 0, 0},     {60, 106, 0, 31}, {87, 137, 4, 47}, {119, 149, 20, 61}, {89, 137, 46, 84},
+    {43, 90, 67, 89}, {11, 50, 52, 84}, {0, 30, 28, 69},  {12, 79, 4, 55},    {38, 112, 34, 71},
 };
 constexpr int Rand = 6;
 
@@ -147,7 +147,8 @@ TEST(Bilder, StadionHoheAufloesung) {
     for (int x = 0; x < 300; ++x)
       if (fuenf.pixel(x, y) != grund.pixel(x, y)) {
         ++anders;
-        EXPECT_TRUE(x >= 2 * (b.x0 - Rand) && x <= 2 * (b.x1 + Rand) && y >= 2 * (b.y0 - Rand) && y <= 2 * (b.y1 + Rand))
+        EXPECT_TRUE(x >= 2 * (b.x0 - Rand) && x <= 2 * (b.x1 + Rand) && y >= 2 * (b.y0 - Rand) &&
+                    y <= 2 * (b.y1 + Rand))
             << x << "," << y;
       }
   EXPECT_GT(anders, 0);

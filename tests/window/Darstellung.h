@@ -137,9 +137,12 @@ inline std::optional<TText> TextVon(const QWidget* w) {
   if (const auto* l = qobject_cast<const TAuswahlListe*>(w)) {
     return TText{l->currentText(), l->GezeigterText(), l->font(), -1};
   }
-  if (const auto* g = qobject_cast<const TGruppe*>(w)) return TText{g->title(), g->GezeigterTitel(), g->font(), g->width() - 16};
-  if (const auto* k = qobject_cast<const TWerkzeugKnopf*>(w)) return TText{k->text(), k->GezeigterText(), k->font(), -1};
-  if (const auto* k = qobject_cast<const TKontrollkaestchen*>(w)) return TText{k->text(), k->GezeigterText(), k->font(), -1};
+  if (const auto* g = qobject_cast<const TGruppe*>(w))
+    return TText{g->title(), g->GezeigterTitel(), g->font(), g->width() - 16};
+  if (const auto* k = qobject_cast<const TWerkzeugKnopf*>(w))
+    return TText{k->text(), k->GezeigterText(), k->font(), -1};
+  if (const auto* k = qobject_cast<const TKontrollkaestchen*>(w))
+    return TText{k->text(), k->GezeigterText(), k->font(), -1};
   return std::nullopt;
 }
 

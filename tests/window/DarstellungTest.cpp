@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHelpEvent>
-#include <QToolTip>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
+#include <QToolTip>
 #include <QtMath>
 
 #include "Darstellung.h"
@@ -127,8 +127,8 @@ public:
       const QRect r = Finde<QWidget>(QLatin1String(name))->geometry();
       ASSERT_TRUE(leiste->rect().contains(r)) << name;
       const qreal dpr = bild.devicePixelRatio();
-      const QImage teil = bild.copy(qRound(r.x() * dpr), qRound(r.y() * dpr), qRound(r.width() * dpr),
-                                    qRound(r.height() * dpr));
+      const QImage teil =
+          bild.copy(qRound(r.x() * dpr), qRound(r.y() * dpr), qRound(r.width() * dpr), qRound(r.height() * dpr));
       EXPECT_TRUE(Tintenspalten(teil, grund).has_value()) << name;
     }
   }
@@ -186,8 +186,8 @@ TEST_F(Darstellung, ZahlenBleibenInDenExtremenGanz) {
         Erzeuge();
         const QString ticket = Text(QStringLiteral("Label_TicketEinnahmenAenderung"));
         const QString t = QString::fromLatin1(trenner);
-        EXPECT_EQ(ticket, (aktuellMaximal ? QStringLiteral("-5") : QStringLiteral("5")) + t + QStringLiteral("992") + t +
-                              QStringLiteral("000 ") + QString::fromUtf8(waehrung));
+        EXPECT_EQ(ticket, (aktuellMaximal ? QStringLiteral("-5") : QStringLiteral("5")) + t + QStringLiteral("992") +
+                              t + QStringLiteral("000 ") + QString::fromUtf8(waehrung));
         PruefeFiguren();
         Fenster.reset();
       }
@@ -214,9 +214,9 @@ TEST_F(Darstellung, LangeTexteWerdenGekuerztUndVerdraengenKeinSteuerelement) {
   PruefeWerkzeugleiste();
 
   // The fixture's texts do not fit: the tool-bar texts, list items and titles end in an ellipsis.
-  for (const char* name : {"ToolButton_NeuLaden", "ToolButton_Speichern", "ComboBox_ParkplatzGeplant",
-                           "Label_GastronomieKapazitaet", "LabeledEdit_EintrittAktuell_Beschriftung",
-                           "Label_Zuschauer", "CheckBox_StarsVerwenden"}) {
+  for (const char* name :
+       {"ToolButton_NeuLaden", "ToolButton_Speichern", "ComboBox_ParkplatzGeplant", "Label_GastronomieKapazitaet",
+        "LabeledEdit_EintrittAktuell_Beschriftung", "Label_Zuschauer", "CheckBox_StarsVerwenden"}) {
     const TText t = *TextVon(Finde<QWidget>(QLatin1String(name)));
     EXPECT_TRUE(t.Gezeigt.endsWith(QStringLiteral("…"))) << name << ": " << t.Gezeigt.toStdString();
   }

@@ -18,8 +18,8 @@ using DrillSprache = KaventoTest;
 TEST_F(DrillSprache, WerteVonEinemMiBWerdenAuf2047ZeichenGekuerzt) {
   const QByteArray x(MiB, 'x');
   const QByteArray eAkut(MiB, '\xE9');  // é in Windows-1252
-  LegeAn(QStringLiteral("lang.txt"), "[Information]\r\nLanguage=" + x + "\r\n[Statistics]\r\n4=" + eAkut +
-                                         "\r\n[Labels]\r\n1=\"" + x + "\"\r\n");
+  LegeAn(QStringLiteral("lang.txt"),
+         "[Information]\r\nLanguage=" + x + "\r\n[Statistics]\r\n4=" + eAkut + "\r\n[Labels]\r\n1=\"" + x + "\"\r\n");
   Erzeuge();
   EXPECT_EQ(Fenster->windowTitle(), QStringLiteral("Kavento (Version 9) - ") + QString(2047, QLatin1Char('x')));
   EXPECT_EQ(Text(QStringLiteral("Label_StadionKapazitaet")), QString(2047, QChar(0xE9)));
@@ -45,7 +45,8 @@ TEST_F(DrillEinstellungen, SchreibgeschuetzteDateiBehaeltIhreBytes) {
     EXPECT_EQ(Regler()->value(), 4);
     EXPECT_FALSE(Fenster->Zustand().Aktualisierung);
     ASSERT_EQ(Umgebung->Meldungen.size(), 1);
-    EXPECT_TRUE(Umgebung->Meldungen[0].contains(Fenster->Zustand().Einstellungsdatei)) << Umgebung->Meldungen[0].toStdString();
+    EXPECT_TRUE(Umgebung->Meldungen[0].contains(Fenster->Zustand().Einstellungsdatei))
+        << Umgebung->Meldungen[0].toStdString();
     EXPECT_TRUE(Umgebung->Meldungen[0].contains(QStringLiteral("kann nicht erstellt werden")))
         << Umgebung->Meldungen[0].toStdString();
     EXPECT_EQ(Lies(QStringLiteral("settings.ini")), alt);

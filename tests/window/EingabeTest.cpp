@@ -40,7 +40,7 @@ public:
 TEST_F(Eingabe, ZiffernfilterPieptEinmalUndLaesstDenCaretAnSeinemPlatz) {
   struct TFall {
     const char* Name;
-    int Caret;          // where the caret stands before typing; -1 selects everything
+    int Caret;  // where the caret stands before typing; -1 selects everything
     const char* Tippen;
     const char* Text;
     int CaretDanach;
@@ -58,8 +58,10 @@ TEST_F(Eingabe, ZiffernfilterPieptEinmalUndLaesstDenCaretAnSeinemPlatz) {
     Aktuell()->setText(QStringLiteral("500"));
     Umgebung->Pieptoene = 0;
     Aktuell()->setFocus();
-    if (f.Caret < 0) Aktuell()->selectAll();
-    else Aktuell()->setCursorPosition(f.Caret);
+    if (f.Caret < 0)
+      Aktuell()->selectAll();
+    else
+      Aktuell()->setCursorPosition(f.Caret);
     QTest::keyClicks(Aktuell(), QString::fromLatin1(f.Tippen));
     EXPECT_EQ(Aktuell()->text(), QLatin1String(f.Text));
     EXPECT_EQ(Aktuell()->cursorPosition(), f.CaretDanach);
@@ -95,6 +97,7 @@ TEST_F(Eingabe, PfeiltastenSchrittweiteUndGrenzen) {
     Qt::KeyboardModifiers Mods;
     const char* Ergebnis;
   };
+  // clang-format off
   const std::vector<TFall> faelle{
       {"500", Qt::Key_Up, Qt::NoModifier, "501"},
       {"500", Qt::Key_Up, Qt::ControlModifier, "510"},
@@ -107,6 +110,7 @@ TEST_F(Eingabe, PfeiltastenSchrittweiteUndGrenzen) {
       {"0800", Qt::Key_Up, Qt::NoModifier, "800"},
       {"012", Qt::Key_Up, Qt::NoModifier, "13"},
   };
+  // clang-format on
   Erzeuge();
   AktuellesMaximum800();
   for (const TFall& f : faelle) {
@@ -121,8 +125,8 @@ TEST_F(Eingabe, PfeiltastenSchrittweiteUndGrenzen) {
 
 TEST_F(Eingabe, KontextmenueSpringtZumMaximumOhneMenue) {
   Erzeuge();
-  Waehle(QStringLiteral("ComboBox_StadionAktuell4"), 5);  // 8500 seats
-  Waehle(QStringLiteral("ComboBox_StadionAktuell2"), 5);  // 4000 seats
+  Waehle(QStringLiteral("ComboBox_StadionAktuell4"), 5);   // 8500 seats
+  Waehle(QStringLiteral("ComboBox_StadionAktuell2"), 5);   // 4000 seats
   Waehle(QStringLiteral("ComboBox_ParkplatzAktuell"), 4);  // 15800 arrivals
   ASSERT_EQ(Fenster->Zustand().MaxZuschauerAktuell, 12500);
   Kontextmenue(Aktuell());
@@ -183,7 +187,8 @@ TEST_F(Eingabe, RuecktasteAmAnfangImAnteilsmodusSchaltetNurUm) {
 TEST_F(Eingabe, ZiffernblockUndEntfSchaltenEbenfalls) {
   Erzeuge();
   GeplantesMaximum1000();
-  for (const auto& [taste, mods] : {std::pair{Qt::Key_7, Qt::KeypadModifier}, std::pair{Qt::Key_Delete, Qt::NoModifier}}) {
+  for (const auto& [taste, mods] :
+       {std::pair{Qt::Key_7, Qt::KeypadModifier}, std::pair{Qt::Key_Delete, Qt::NoModifier}}) {
     SchiebeRegler(11);
     Geplant()->setFocus();
     Geplant()->end(false);

@@ -149,7 +149,10 @@ TEST_F(EinstellungenTest, LaedtHandgeschriebeneDateiUndSchreibtSieNormalisiertZu
   EXPECT_TRUE(Umgebung->Meldungen.isEmpty()) << Umgebung->Meldungen.join('\n').toStdString();
 
   TWerte erwartet;
-  erwartet.Vorher = {2, 2, {3, 2, 1, 2, 3, 1, 2, 3, 1}, true, 2, QStringLiteral("20"), QStringLiteral("300"), {1, 2, 3, 4}};
+  // clang-format off
+  erwartet.Vorher = {2, 2, {3, 2, 1, 2, 3, 1, 2, 3, 1}, true, 2, QStringLiteral("20"), QStringLiteral("300"),
+                     {1, 2, 3, 4}};
+  // clang-format on
   erwartet.Nachher.Gastronomie = 1;
   erwartet.Nachher.Eintritt = QStringLiteral("0");  // empty value: empty text, which the edit turns into 0
   erwartet.Nachher.Zuschauer = QStringLiteral("250");
@@ -163,13 +166,15 @@ TEST_F(EinstellungenTest, LaedtHandgeschriebeneDateiUndSchreibtSieNormalisiertZu
 
   // Written back at once: comments, empty lines and the lines before the first section are gone;
   // names keep their spelling, unknown keys and lines without '=' stay; nothing is added.
+  // clang-format off
   ErwarteDatei(Ini({"[information]", "version=9", "",
-                    "[VORHER]", "PARKPLATZ=1", "nahverkehr=2", "nord-west-kurve=3", "NORD-TRIBÜNE=2", "Nord-Ost-Kurve=1",
-                    "Ost-Tribüne=2", "Süd-Ost-Kurve=3", "Süd-Tribüne=1", "Süd-West-Kurve=2", "West-Tribüne=3",
-                    "RASEN=1", "Bernabeu=1", "Gastronomie=2", "Eintritt=20", "Zuschauer=300", "Deko1=1", "Deko2=2",
-                    "Deko3=3", "dEKO4=4", "Parks=3", "ohne Gleichheitszeichen", "Parkplatz=2", "",
+                    "[VORHER]", "PARKPLATZ=1", "nahverkehr=2", "nord-west-kurve=3", "NORD-TRIBÜNE=2",
+                    "Nord-Ost-Kurve=1", "Ost-Tribüne=2", "Süd-Ost-Kurve=3", "Süd-Tribüne=1", "Süd-West-Kurve=2",
+                    "West-Tribüne=3", "RASEN=1", "Bernabeu=1", "Gastronomie=2", "Eintritt=20", "Zuschauer=300",
+                    "Deko1=1", "Deko2=2", "Deko3=3", "dEKO4=4", "Parks=3", "ohne Gleichheitszeichen", "Parkplatz=2", "",
                     "[Nachher]", "Gastronomie=1", "Zuschauer=250", "Eintritt=", "Parks=1", "",
                     "[einstellungen]", "Stars=1", "Zuschauerzahl=0", "Oben=40", "Links=30", ""}));
+  // clang-format on
   ErwarteNurEinstellungsdatei();
 
   // The next save drops Parks and every other key the program does not write.
@@ -193,9 +198,8 @@ TEST_F(EinstellungenTest, ZweiterLadevorgangGibtDieselbenWerte) {
 // Upgrade
 
 TEST_F(EinstellungenTest, Version7ParksWerdenDekorationenUndReglerVerdoppelt) {
-  LegeAn(QStringLiteral("settings.ini"),
-         Ini({"[Information]", "Version=7", "[Vorher]", "Parks=2", "Deko3=9", "[Nachher]", "[Einstellungen]",
-              "Zuschauerzahl=3"}));
+  LegeAn(QStringLiteral("settings.ini"), Ini({"[Information]", "Version=7", "[Vorher]", "Parks=2", "Deko3=9",
+                                              "[Nachher]", "[Einstellungen]", "Zuschauerzahl=3"}));
   Erzeuge();
   EXPECT_TRUE(Umgebung->Meldungen.isEmpty());
   EXPECT_EQ(Deko(0, 1), 1);
@@ -205,10 +209,12 @@ TEST_F(EinstellungenTest, Version7ParksWerdenDekorationenUndReglerVerdoppelt) {
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(Deko(1, k), 0) << k;
   EXPECT_EQ(Liste(QStringLiteral("ComboBox_DekorationAktuell1"))->currentText(), QStringLiteral("1 - Mittlerer Park"));
   EXPECT_EQ(Regler()->value(), 5);
+  // clang-format off
   ErwarteDatei(Ini({"[Information]", "Version=9", "",
                     "[Vorher]", "Parks=2", "Deko3=0", "Deko1=1", "Deko2=1", "Deko4=0", "",
                     "[Nachher]", "Deko1=0", "Deko2=0", "Deko3=0", "Deko4=0", "",
                     "[Einstellungen]", "Zuschauerzahl=5", ""}));
+  // clang-format on
 
   // Upgraded once: a second load reads the values as they are.
   const QByteArray datei = Lies(QStringLiteral("settings.ini"));
@@ -224,10 +230,12 @@ TEST_F(EinstellungenTest, Version6OhneAlleSchluessel) {
   LegeAn(QStringLiteral("settings.ini"), Ini({"[Information]", "Version=6"}));
   Erzeuge();
   EXPECT_EQ(Regler()->value(), 0);
+  // clang-format off
   ErwarteDatei(Ini({"[Information]", "Version=9", "",
                     "[Vorher]", "Deko1=0", "Deko2=0", "Deko3=0", "Deko4=0", "",
                     "[Nachher]", "Deko1=0", "Deko2=0", "Deko3=0", "Deko4=0", "",
                     "[Einstellungen]", "Zuschauerzahl=-1", ""}));
+  // clang-format on
 }
 
 TEST_F(EinstellungenTest, ParksTabelle) {
@@ -254,9 +262,8 @@ TEST_F(EinstellungenTest, ParksTabelle) {
 }
 
 TEST_F(EinstellungenTest, Version8DekorationenNeuNummeriert) {
-  LegeAn(QStringLiteral("settings.ini"),
-         Ini({"[Information]", "Version=8", "[Vorher]", "Deko1=4", "Deko2=9", "Deko3=3", "Deko4=10", "[Nachher]",
-              "Deko1=5", "Deko2=6", "Deko3=7", "Deko4=8"}));
+  LegeAn(QStringLiteral("settings.ini"), Ini({"[Information]", "Version=8", "[Vorher]", "Deko1=4", "Deko2=9", "Deko3=3",
+                                              "Deko4=10", "[Nachher]", "Deko1=5", "Deko2=6", "Deko3=7", "Deko4=8"}));
   Erzeuge();
   EXPECT_EQ(Deko(0, 1), 7);
   EXPECT_EQ(Deko(0, 2), 14);
@@ -267,10 +274,13 @@ TEST_F(EinstellungenTest, Version8DekorationenNeuNummeriert) {
   EXPECT_EQ(Deko(1, 3), 11);
   EXPECT_EQ(Deko(1, 4), 13);
   EXPECT_EQ(Liste(QStringLiteral("ComboBox_DekorationAktuell1"))->currentText(), QStringLiteral("2 - Villa"));
-  EXPECT_EQ(Liste(QStringLiteral("ComboBox_DekorationAktuell2"))->currentText(), QStringLiteral("5 - Gläserne Pyramide"));
+  EXPECT_EQ(Liste(QStringLiteral("ComboBox_DekorationAktuell2"))->currentText(),
+            QStringLiteral("5 - Gläserne Pyramide"));
+  // clang-format off
   const QByteArray datei = Ini({"[Information]", "Version=9", "",
                                 "[Vorher]", "Deko1=7", "Deko2=14", "Deko3=3", "Deko4=10", "",
                                 "[Nachher]", "Deko1=8", "Deko2=10", "Deko3=11", "Deko4=13", ""});
+  // clang-format on
   ErwarteDatei(datei);
 
   // The same file loaded a second time, before any save, gives the same selections.
@@ -285,8 +295,11 @@ TEST_F(EinstellungenTest, Version8DekorationenNeuNummeriert) {
 TEST_F(EinstellungenTest, DekoTabelleFuerAlleVersionenVon8) {
   Erzeuge();
   const int anzahl = Liste(QStringLiteral("ComboBox_DekorationAktuell1"))->count();
+  // clang-format off
   const std::array<std::pair<int, int>, 14> tabelle{
-      {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 7}, {5, 8}, {6, 10}, {7, 11}, {8, 13}, {9, 14}, {10, 10}, {14, 14}, {-1, -1}, {99, 99}}};
+      {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 7}, {5, 8}, {6, 10},
+       {7, 11}, {8, 13}, {9, 14}, {10, 10}, {14, 14}, {-1, -1}, {99, 99}}};
+  // clang-format on
   for (const char* version : {"8", "8.1", "8.4", "8.5"}) {
     for (const auto& [alt, neu] : tabelle) {
       LadeNeu(QByteArray("[Information]\r\nVersion=") + version + "\r\n[Nachher]\r\nDeko3=" + QByteArray::number(alt) +
@@ -302,8 +315,9 @@ TEST_F(EinstellungenTest, DekoTabelleFuerAlleVersionenVon8) {
 TEST_F(EinstellungenTest, AndereVersionenOhneUpgrade) {
   Erzeuge();
   for (const char* version : {"8.2", "5", "9", "7.0", "8.", "10", ""}) {
-    const QByteArray inhalt = QByteArray("[Information]\r\nVersion=") + version +
-                              "\r\n\r\n[Vorher]\r\nParks=2\r\nDeko1=4\r\n\r\n[Einstellungen]\r\nZuschauerzahl=3\r\n\r\n";
+    const QByteArray inhalt =
+        QByteArray("[Information]\r\nVersion=") + version +
+        "\r\n\r\n[Vorher]\r\nParks=2\r\nDeko1=4\r\n\r\n[Einstellungen]\r\nZuschauerzahl=3\r\n\r\n";
     LadeNeu(inhalt);
     EXPECT_EQ(Deko(0, 1), 4) << version;
     EXPECT_EQ(Deko(0, 2), 0) << version;
@@ -378,8 +392,8 @@ TEST_F(EinstellungenTest, EintrittLeerUndMitBuchstaben) {
 }
 
 TEST_F(EinstellungenTest, TribuenenSchluesselInUtf8WirdNichtGefunden) {
-  LegeAn(QStringLiteral("settings.ini"), QByteArray("[Vorher]\r\nNord-Trib\xC3\xBCne=3\r\nOst-Trib\xFC") +
-                                             "ne=2\r\nWest-Trib\xDCNE=1\r\n");
+  LegeAn(QStringLiteral("settings.ini"),
+         QByteArray("[Vorher]\r\nNord-Trib\xC3\xBCne=3\r\nOst-Trib\xFC") + "ne=2\r\nWest-Trib\xDCNE=1\r\n");
   Erzeuge();
   EXPECT_EQ(Liste(QStringLiteral("ComboBox_StadionAktuell2"))->currentIndex(), 0);
   EXPECT_EQ(Liste(QStringLiteral("ComboBox_StadionAktuell4"))->currentIndex(), 2);
@@ -476,8 +490,10 @@ TEST_F(EinstellungenTest, GespeicherteZuschauerNurBeiReglerNull) {
 TEST_F(EinstellungenTest, ZuschauerUeberDemMaximumWerdenGesenkt) {
   LegeAn(QStringLiteral("settings.ini"), Ini({"[Vorher]", "Zuschauer=99999", "[Nachher]", "Zuschauer=0777"}));
   Erzeuge();
-  EXPECT_EQ(Edit(QStringLiteral("LabeledEdit_ZuschauerAktuell"))->text(), QString::number(Fenster->Zustand().MaxZuschauerAktuell));
-  EXPECT_EQ(Edit(QStringLiteral("LabeledEdit_ZuschauerGeplant"))->text(), QString::number(Fenster->Zustand().MaxZuschauerGeplant));
+  EXPECT_EQ(Edit(QStringLiteral("LabeledEdit_ZuschauerAktuell"))->text(),
+            QString::number(Fenster->Zustand().MaxZuschauerAktuell));
+  EXPECT_EQ(Edit(QStringLiteral("LabeledEdit_ZuschauerGeplant"))->text(),
+            QString::number(Fenster->Zustand().MaxZuschauerGeplant));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -635,7 +651,8 @@ TEST_F(EinstellungenTest, VerzeichnisNamensSettingsIni) {
   // Nothing was destroyed and nothing left behind.
   EXPECT_TRUE(QFileInfo(Ordner.filePath(QStringLiteral("settings.ini"))).isDir());
   EXPECT_EQ(Lies(QStringLiteral("settings.ini/inhalt.txt")), QByteArray("bleibt"));
-  EXPECT_EQ(QDir(Ordner.filePath(QStringLiteral("settings.ini"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+  EXPECT_EQ(QDir(Ordner.filePath(QStringLiteral("settings.ini")))
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList{QStringLiteral("inhalt.txt")});
   ErwarteNurEinstellungsdatei();
 }
@@ -658,7 +675,8 @@ TEST_F(EinstellungenTest, DateiOhneLeserecht) {
     // A later save keeps the unreadable file aside instead of replacing it, and says so.
     EXPECT_TRUE(Fenster->close());
     ASSERT_EQ(Umgebung->Meldungen.size(), 2);
-    EXPECT_TRUE(Umgebung->Meldungen[1].contains(Pfad() + QStringLiteral(".bak"))) << Umgebung->Meldungen[1].toStdString();
+    EXPECT_TRUE(Umgebung->Meldungen[1].contains(Pfad() + QStringLiteral(".bak")))
+        << Umgebung->Meldungen[1].toStdString();
     ErwarteDatei(Gespeichert(TWerte{}));
     QFile bak(Ordner.filePath(QStringLiteral("settings.ini.bak")));
     ASSERT_TRUE(bak.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));

@@ -15,8 +15,8 @@
 #include <functional>
 #include <vector>
 
-#include "Kindprozess.h"
 #include "KaventoTest.h"
+#include "Kindprozess.h"
 
 namespace {
 
@@ -68,7 +68,9 @@ protected:
     EXPECT_EQ(Edit(QStringLiteral("LabeledEdit_EintrittGeplant"))->text(), QStringLiteral("15"));
     EXPECT_FALSE(Text(QStringLiteral("Label_MoeglicheAmortisierung")).isEmpty());
   }
-  void Speichern() const { QTest::mouseClick(Finde<QToolButton>(QStringLiteral("ToolButton_Speichern")), Qt::LeftButton); }
+  void Speichern() const {
+    QTest::mouseClick(Finde<QToolButton>(QStringLiteral("ToolButton_Speichern")), Qt::LeftButton);
+  }
   // Changes a selection as the user does and closes the window, which saves.
   void AendernUndSchliessen() {
     Waehle(QStringLiteral("ComboBox_ParkplatzAktuell"), 1);
@@ -79,7 +81,8 @@ protected:
   static QByteArray AlteDatei() {
     QByteArray b = "; von Hand\r\n[Information]\r\nVersion=9\r\n\r\n";
     for (const char* sektion : {"Vorher", "Nachher"}) {
-      b += QByteArray("[") + sektion + "]\r\nParkplatz=2\r\nNahverkehr=3\r\nGastronomie=1\r\nEintritt=27\r\nZuschauer=400\r\n\r\n";
+      b += QByteArray("[") + sektion +
+           "]\r\nParkplatz=2\r\nNahverkehr=3\r\nGastronomie=1\r\nEintritt=27\r\nZuschauer=400\r\n\r\n";
     }
     return b + "[Einstellungen]\r\nStars=1\r\nZuschauerzahl=0\r\nOben=0\r\nLinks=0\r\n\r\n";
   }

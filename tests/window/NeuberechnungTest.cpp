@@ -39,9 +39,12 @@ struct TSzenario {
 }  // namespace
 
 TEST_F(Neuberechnung, SzenarienBisZumLetztenZeichen) {
+  // clang-format off
   const std::vector<TSzenario> szenarien{
       {"Startaufstellung, neu geladen",
-       [](const Neuberechnung& t) { QTest::mouseClick(t.Finde<QWidget>(QStringLiteral("ToolButton_NeuLaden")), Qt::LeftButton); },
+       [](const Neuberechnung& t) {
+         QTest::mouseClick(t.Finde<QWidget>(QStringLiteral("ToolButton_NeuLaden")), Qt::LeftButton);
+       },
        {{"Label_StadionKapazitaetAktuell", "500"}, {"Label_AnreiseKapazitaetGeplant", "500"},
         {"Label_GastronomieKapazitaetAenderung", "0"}, {"Label_UnterhaltStadionAktuell", "0 €"},
         {"Label_UnterhaltAnreiseGeplant", "0 €"}, {"Label_UnterhaltGastronomieAenderung", "0 €"},
@@ -122,13 +125,15 @@ TEST_F(Neuberechnung, SzenarienBisZumLetztenZeichen) {
         {"Label_ReputationAenderung", "-1"}, {"Label_UmbauKostenAenderung", "0 €"},
         {"Label_MoeglicheAmortisierung", "Mehreinnahmen ab 1 € Eintritt möglich."}}},
   };
+  // clang-format on
   for (const TSzenario& s : szenarien) {
     SCOPED_TRACE(s.Name);
     Fenster.reset();
     QFile::remove(Ordner.filePath(QStringLiteral("settings.ini")));
     Erzeuge();
     s.Eingabe(*this);
-    for (const auto& [label, text] : s.Beschriftungen) EXPECT_EQ(Text(QLatin1String(label)), QString::fromUtf8(text)) << label;
+    for (const auto& [label, text] : s.Beschriftungen)
+      EXPECT_EQ(Text(QLatin1String(label)), QString::fromUtf8(text)) << label;
     EXPECT_FALSE(Fenster->Zustand().Aktualisierung);
     EXPECT_TRUE(Umgebung->Meldungen.isEmpty());
   }

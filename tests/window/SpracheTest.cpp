@@ -61,13 +61,16 @@ TTexte Texte(TKavento& fenster) {
 std::string Unterschiede(const TTexte& erwartet, const TTexte& gesehen) {
   std::string bericht;
   const auto zeile = [&](const QString& wo, const QString& soll, const QString& ist) {
-    bericht += (wo + QStringLiteral(": expected \"") + soll + QStringLiteral("\", got \"") + ist + QStringLiteral("\"\n"))
-                   .toStdString();
+    bericht +=
+        (wo + QStringLiteral(": expected \"") + soll + QStringLiteral("\", got \"") + ist + QStringLiteral("\"\n"))
+            .toStdString();
   };
   for (const auto& [wo, soll] : erwartet) {
     const auto ist = gesehen.find(wo);
-    if (ist == gesehen.end()) zeile(wo, soll, QStringLiteral("<missing>"));
-    else if (ist->second != soll) zeile(wo, soll, ist->second);
+    if (ist == gesehen.end())
+      zeile(wo, soll, QStringLiteral("<missing>"));
+    else if (ist->second != soll)
+      zeile(wo, soll, ist->second);
   }
   for (const auto& [wo, ist] : gesehen) {
     if (!erwartet.contains(wo)) zeile(wo, QStringLiteral("<missing>"), ist);
@@ -115,7 +118,8 @@ TFall AlleStatistikTitel() {
   TFall fall{"StatistikSchluessel1Bis18", "[Statistics]\r\n", {{QStringLiteral("Titel"), MitSprache}}};
   for (int k = 1; k <= 18; ++k) {
     fall.Datei += QByteArray::number(k) + "=Titel " + QByteArray::number(k) + "\r\n";
-    fall.Aenderungen.emplace_back(QStringLiteral("Label_") + Q(StatistikNamen[k - 1]), QStringLiteral("Titel %1").arg(k));
+    fall.Aenderungen.emplace_back(QStringLiteral("Label_") + Q(StatistikNamen[k - 1]),
+                                  QStringLiteral("Titel %1").arg(k));
   }
   return fall;
 }
@@ -124,12 +128,16 @@ std::vector<TFall> Faelle() {
   const QString titel = QStringLiteral("Titel");
   return {
       {"LeereDatei", "", {{titel, MitSprache}}},
-      {"NurSprache", "[Information]\r\nLanguage=English\r\n", {{titel, QStringLiteral("Kavento (Version 9) - English")}}},
+      {"NurSprache",
+       "[Information]\r\nLanguage=English\r\n",
+       {{titel, QStringLiteral("Kavento (Version 9) - English")}}},
       {"ProduktnameUndVersionswort",
        "[Strings]\r\n13=Stadionplaner\r\n14=Ausgabe\r\n",
-       {{titel, QStringLiteral("Stadionplaner (Ausgabe 9) - Deutsch")}, {QStringLiteral("Anwendung"), QStringLiteral("Stadionplaner")}}},
+       {{titel, QStringLiteral("Stadionplaner (Ausgabe 9) - Deutsch")},
+        {QStringLiteral("Anwendung"), QStringLiteral("Stadionplaner")}}},
       {"LeereWerte",
-       "[Information]\nLanguage=\n[Groups]\n1=\n8=\n[Labels]\n1=\n5=\n[Statistics]\n4=\n[Settings]\n1=\n3=\n[Stand]\n1=\n",
+       "[Information]\nLanguage=\n[Groups]\n1=\n8=\n[Labels]\n1=\n5=\n[Statistics]\n4=\n[Settings]\n1=\n3=\n"
+       "[Stand]\n1=\n",
        {{titel, QStringLiteral("Kavento (Version 9) - ")},
         {QStringLiteral("GroupBox_Aktuell"), QStringLiteral("  ")},
         {QStringLiteral("GroupBox_Tribuene"), QStringLiteral("  ")},
@@ -154,7 +162,9 @@ std::vector<TFall> Faelle() {
         {QStringLiteral("GroupBox_Statistik"), QStringLiteral(" Statistics ")},
         {QStringLiteral("GroupBox_Tribuene"), QStringLiteral(" Selected stand ")}}},
       // The blanks of a caption come from the program, not from the file.
-      {"GruppeMitRandLeerzeichen", "[Groups]\n7=  Statistics  \n", {{titel, MitSprache}, {QStringLiteral("GroupBox_Statistik"), QStringLiteral(" Statistics ")}}},
+      {"GruppeMitRandLeerzeichen",
+       "[Groups]\n7=  Statistics  \n",
+       {{titel, MitSprache}, {QStringLiteral("GroupBox_Statistik"), QStringLiteral(" Statistics ")}}},
       {"StandUndBankZweitesElementInAllenAchtListen",
        "[Stand]\n2=Stehplaetze\n[Bank]\n2=Kurve B\n",
        {{titel, MitSprache},
@@ -202,24 +212,27 @@ std::vector<TFall> Faelle() {
         {QStringLiteral("Label_ZuschauerManuell"), QStringLiteral("Manual")}}},
       {"ErstesVorkommenZaehlt",
        "[Labels]\n1=Erster\n1=Zweiter\n[Labels]\n1=Dritter\n",
-       {{titel, MitSprache},
-        {QStringLiteral("Label_Parkplatz<col>"), QStringLiteral("Erster")}}},
+       {{titel, MitSprache}, {QStringLiteral("Label_Parkplatz<col>"), QStringLiteral("Erster")}}},
       {"Hoechstens2047Zeichen",
        "[Statistics]\n4=" + Mal(3000, "x") + "\n5=" + Mal(3000, "\xFC") + "\n6=" + Mal(2047, "y") + "\n",
        {{titel, MitSprache},
         {QStringLiteral("Label_StadionKapazitaet"), QString(2047, u'x')},
         {QStringLiteral("Label_AnreiseKapazitaet"), QString(2047, u'ü')},
         {QStringLiteral("Label_GastronomieKapazitaet"), QString(2047, u'y')}}},
+      // clang-format off
       {"Windows1252",
        "[Strings]\r\n13=Kavent\xFC\r\n[Information]\r\nLanguage=Fran\xE7" "ais \x80\r\n[Labels]\r\n1=Stra\xDF" "e:\r\n",
        {{titel, QStringLiteral("Kaventü (Version 9) - Français €")},
         {QStringLiteral("Anwendung"), QStringLiteral("Kaventü")},
         {QStringLiteral("Label_Parkplatz<col>"), QStringLiteral("Straße:")}}},
+      // clang-format on
       {"Utf8MitBom",
        "\xEF\xBB\xBF[Strings]\n13=Kaventü\n[Information]\nLanguage=Ελληνικά\n",
-       {{titel, QStringLiteral("Kaventü (Version 9) - Ελληνικά")}, {QStringLiteral("Anwendung"), QStringLiteral("Kaventü")}}},
+       {{titel, QStringLiteral("Kaventü (Version 9) - Ελληνικά")},
+        {QStringLiteral("Anwendung"), QStringLiteral("Kaventü")}}},
       {"Utf16MitBom",
-       Utf16Le(QStringLiteral("[Strings]\r\n13=Kaventü\r\n[Information]\r\nLanguage=Ελληνικά 😀\r\n[Labels]\r\n1=Straße:\r\n")),
+       Utf16Le(QStringLiteral(
+           "[Strings]\r\n13=Kaventü\r\n[Information]\r\nLanguage=Ελληνικά 😀\r\n[Labels]\r\n1=Straße:\r\n")),
        {{titel, QStringLiteral("Kaventü (Version 9) - Ελληνικά 😀")},
         {QStringLiteral("Anwendung"), QStringLiteral("Kaventü")},
         {QStringLiteral("Label_Parkplatz<col>"), QStringLiteral("Straße:")}}},
@@ -232,10 +245,10 @@ std::vector<TFall> Faelle() {
         {QStringLiteral("Label_Parkplatz<col>"), QStringLiteral("Erster")},
         {QStringLiteral("ToolButton_NeuLaden"), QStringLiteral("Reload")}}},
       // Without the byte-order mark the same bytes are Windows-1252.
-      {"Utf8OhneBomIstWindows1252", "[Information]\nLanguage=T\xC3\xBCrk\n", {{titel, QStringLiteral("Kavento (Version 9) - TÃ¼rk")}}},
-      {"Tribuenennamen",
-       "[Stadium]\n1=North-west\n2=North\n9=Pitch\n",
-       {{titel, MitSprache}}},
+      {"Utf8OhneBomIstWindows1252",
+       "[Information]\nLanguage=T\xC3\xBCrk\n",
+       {{titel, QStringLiteral("Kavento (Version 9) - TÃ¼rk")}}},
+      {"Tribuenennamen", "[Stadium]\n1=North-west\n2=North\n9=Pitch\n", {{titel, MitSprache}}},
       {"Beschriftungen1Bis5",
        "[Labels]\n1=Parking:\n2=Public transport:\n3=Catering:\n4=Ticket:\n5=Crowd:\n",
        {{titel, MitSprache},
@@ -255,7 +268,9 @@ std::vector<TFall> Faelle() {
         {QStringLiteral("Label_ZuschauerWaehle"), QStringLiteral("Choose:")},
         {QStringLiteral("Label_ZuschauerManuell"), QStringLiteral("Manual")}}},
       // A caption is shown as written, whatever the window system makes of "[*]".
-      {"TitelMitPlatzhalterzeichen", "[Information]\nLanguage=[*] x [*][*]\n", {{titel, QStringLiteral("Kavento (Version 9) - [*] x [*][*]")}}},
+      {"TitelMitPlatzhalterzeichen",
+       "[Information]\nLanguage=[*] x [*][*]\n",
+       {{titel, QStringLiteral("Kavento (Version 9) - [*] x [*][*]")}}},
   };
 }
 
@@ -288,8 +303,9 @@ TEST_F(SpracheFenster, OhneDateiBleibenTitelUndVorgaben) {
   EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Kavento"));
   EXPECT_EQ(Finde<QGroupBox>(QStringLiteral("GroupBox_Tribuene"))->title(), QStringLiteral(" Gewählte Tribüne  "));
   EXPECT_EQ(Finde<QGroupBox>(QStringLiteral("GroupBox_Aktuell"))->title(), QStringLiteral(" Aktuell "));
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Liste(QStringLiteral("ComboBox_StadionAktuell4")))->text(QAccessible::Name),
-            QStringLiteral("Ost-Tribüne, Aktuell"));
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(Liste(QStringLiteral("ComboBox_StadionAktuell4")))->text(QAccessible::Name),
+      QStringLiteral("Ost-Tribüne, Aktuell"));
 }
 
 TEST_F(SpracheFenster, UnlesbareDateiGibtVorgabenOhneMeldung) {
@@ -324,7 +340,8 @@ TEST_F(SpracheFenster, FehlermeldungenTragenDenNeuenProduktnamen) {
   QTest::keyClick(zuschauer, Qt::Key_V, Qt::ControlModifier);
   ASSERT_FALSE(Umgebung->Titel.isEmpty());
   EXPECT_EQ(Umgebung->Titel, QStringList(Umgebung->Titel.size(), QStringLiteral("Stadionplaner")));
-  EXPECT_TRUE(Umgebung->Meldungen.back().contains(QStringLiteral("99999999999"))) << Umgebung->Meldungen.back().toStdString();
+  EXPECT_TRUE(Umgebung->Meldungen.back().contains(QStringLiteral("99999999999")))
+      << Umgebung->Meldungen.back().toStdString();
 }
 
 TEST_F(SpracheFenster, TexteAusDerDateiErscheinenAlsSchlichteZeichen) {
@@ -437,7 +454,8 @@ TEST_F(SpracheFenster, AuswahlAusDerEinstellungsdateiBleibt) {
   Waehle(QStringLiteral("ComboBox_DekorationGeplant2"), 5);
   Finde<QToolButton>(QStringLiteral("ToolButton_Speichern"))->click();
   std::map<QString, int> auswahl;
-  for (const TAuswahlListe* liste : Fenster->findChildren<TAuswahlListe*>()) auswahl[liste->objectName()] = liste->currentIndex();
+  for (const TAuswahlListe* liste : Fenster->findChildren<TAuswahlListe*>())
+    auswahl[liste->objectName()] = liste->currentIndex();
   const QByteArray gespeichert = Lies(QStringLiteral("settings.ini"));
   Fenster.reset();
 

@@ -64,8 +64,8 @@ std::vector<TPaar> Paare() {
 
 // The nine compared figures and which of them carry the money suffix.
 const std::array<const char*, 9> Vergleich = {"StadionKapazitaet", "AnreiseKapazitaet", "GastronomieKapazitaet",
-                                               "UnterhaltStadion",  "UnterhaltAnreise",  "UnterhaltGastronomie",
-                                               "Reputation",        "TicketEinnahmen",   "GastronomieEinnahmen"};
+                                              "UnterhaltStadion",  "UnterhaltAnreise",  "UnterhaltGastronomie",
+                                              "Reputation",        "TicketEinnahmen",   "GastronomieEinnahmen"};
 bool IstGeld(int i) { return i >= 3 && i != 6; }
 
 const QString WortAktuell = QStringLiteral("Aktuell");
@@ -138,7 +138,8 @@ public:
       const QString null = i == 6 ? QStringLiteral("-") : IstGeld(i) ? QStringLiteral("0 €") : QStringLiteral("0");
       EXPECT_EQ(Figur(Vergleich[i], QStringLiteral("Aenderung")), null) << Vergleich[i];
     }
-    EXPECT_EQ(Text(QStringLiteral("Label_UeberkapazitaetVonAktuell")), Text(QStringLiteral("Label_UeberkapazitaetVonGeplant")));
+    EXPECT_EQ(Text(QStringLiteral("Label_UeberkapazitaetVonAktuell")),
+              Text(QStringLiteral("Label_UeberkapazitaetVonGeplant")));
     EXPECT_EQ(Text(QStringLiteral("Label_UmbauKostenAenderung")), QStringLiteral("0 €"));
     EXPECT_EQ(Text(QStringLiteral("Label_AusgabenAenderung")), QStringLiteral("0 €"));
     EXPECT_EQ(Text(QStringLiteral("Label_Amortisierung")), QString());
@@ -235,14 +236,22 @@ TEST_P(UebertragPaarTest, NurDasAbweichendePaarAendertSich) {
   gleich.Deko = {2, 0, 4, 0};
   TSpaltenWerte anders = gleich;
   const int paar = GetParam().Paar;
-  if (paar == 0) anders.Parkplatz = 3;
-  else if (paar == 1) anders.Nahverkehr = 2;
-  else if (paar <= 10) anders.Stand[paar - 2] += 1;
-  else if (paar == 11) anders.Bernabeu = true;
-  else if (paar == 12) anders.Gastronomie = 1;
-  else if (paar == 13) anders.Eintritt = QStringLiteral("22");
-  else if (paar == 14) anders.Zuschauer = QStringLiteral("7000");
-  else anders.Deko[paar - 15] = 8;
+  if (paar == 0)
+    anders.Parkplatz = 3;
+  else if (paar == 1)
+    anders.Nahverkehr = 2;
+  else if (paar <= 10)
+    anders.Stand[paar - 2] += 1;
+  else if (paar == 11)
+    anders.Bernabeu = true;
+  else if (paar == 12)
+    anders.Gastronomie = 1;
+  else if (paar == 13)
+    anders.Eintritt = QStringLiteral("22");
+  else if (paar == 14)
+    anders.Zuschauer = QStringLiteral("7000");
+  else
+    anders.Deko[paar - 15] = 8;
   const bool g = GetParam().NachGeplant;
   Starte(g ? anders : gleich, g ? gleich : anders);
   const QString von = g ? WortAktuell : WortGeplant;
@@ -251,7 +260,10 @@ TEST_P(UebertragPaarTest, NurDasAbweichendePaarAendertSich) {
   const std::vector<QString> ziel = Spalte(nach);
   ASSERT_NE(quelle[paar], ziel[paar]);
 
-  if (g) NachGeplant(); else NachAktuell();
+  if (g)
+    NachGeplant();
+  else
+    NachAktuell();
 
   EXPECT_EQ(Spalte(von), quelle);
   std::vector<QString> erwartet = ziel;
@@ -277,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(Uebertrag, UebertragPaarTest, ::testing::ValuesIn(PaarF
                          [](const ::testing::TestParamInfo<TPaarFall>& info) {
                            const TPaar p = Paare()[info.param.Paar];
                            return (p.Name.mid(p.Name.indexOf(QLatin1Char('_')) + 1) + p.Nummer +
-                                   (info.param.NachGeplant ? QStringLiteral("_ZuGeplant") : QStringLiteral("_ZuAktuell")))
+                                   (info.param.NachGeplant ? QStringLiteral("_ZuGeplant")
+                                                           : QStringLiteral("_ZuAktuell")))
                                .toStdString();
                          });
 
@@ -388,8 +401,8 @@ TEST_F(UebertragTest, HakenUndTextRechnenBeimSetzenMitDannEinmalAmEnde) {
 
 TEST_F(UebertragTest, ListeOhneAuswahlAusDerDateiWirdAlsSolcheKopiert) {
   TSpaltenWerte a = DatenAktuell();
-  a.Parkplatz = 99;     // names no item
-  a.Stand[3] = 77;    // east stand
+  a.Parkplatz = 99;  // names no item
+  a.Stand[3] = 77;   // east stand
   a.Deko[1] = -1;
   Starte(a, DatenGeplant());
   ASSERT_EQ(Liste(QStringLiteral("ComboBox_ParkplatzAktuell"))->currentIndex(), -1);

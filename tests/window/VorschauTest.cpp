@@ -95,8 +95,8 @@ public:
   ::testing::AssertionResult Zeigt(int n) const {
     const QString name = Name();
     if (name != StandNamen[n]) {
-      return ::testing::AssertionFailure() << "name \"" << name.toStdString() << "\", expected \""
-                                           << StandNamen[n].toStdString() << "\"";
+      return ::testing::AssertionFailure()
+             << "name \"" << name.toStdString() << "\", expected \"" << StandNamen[n].toStdString() << "\"";
     }
     if (Bild() != Erwartet(n)) return ::testing::AssertionFailure() << "picture is not image " << n;
     return ::testing::AssertionSuccess();
@@ -186,9 +186,7 @@ TEST_P(VorschauEreignisTest, HineinZeigtDenStandHinausDasLeereBild) {
   ASSERT_TRUE(Name().isEmpty());
 
   switch (fall.Hinein) {
-    case THinein::Fokus:
-      liste->setFocus();
-      break;
+    case THinein::Fokus: liste->setFocus(); break;
     case THinein::Tab: {
       // The control before the list in the keyboard order has the focus; Tab moves on.
       QWidget* vorher = liste->previousInFocusChain();
@@ -197,9 +195,7 @@ TEST_P(VorschauEreignisTest, HineinZeigtDenStandHinausDasLeereBild) {
       QTest::keyClick(vorher, Qt::Key_Tab);
       break;
     }
-    case THinein::Zeiger:
-      ZeigerAuf(liste);
-      break;
+    case THinein::Zeiger: ZeigerAuf(liste); break;
     case THinein::EnterEreignis: {
       const QPointF mitte = QRectF(liste->rect()).center();
       QEnterEvent eintritt(mitte, mitte, liste->mapToGlobal(mitte));
@@ -210,8 +206,8 @@ TEST_P(VorschauEreignisTest, HineinZeigtDenStandHinausDasLeereBild) {
       // The list has the focus; the pointer crossing another stand list of the column clears the
       // preview, so that only the selection change can show the stand again.
       liste->setFocus();
-      TAuswahlListe* andere = Liste(QString::fromLatin1(fall.Liste).chopped(1) +
-                                    QString::number(fall.Stand == 9 ? 1 : fall.Stand + 1));
+      TAuswahlListe* andere =
+          Liste(QString::fromLatin1(fall.Liste).chopped(1) + QString::number(fall.Stand == 9 ? 1 : fall.Stand + 1));
       ZeigerAuf(andere);
       ZeigerWeg();
       ASSERT_TRUE(Zeigt(0));
@@ -239,9 +235,7 @@ TEST_P(VorschauEreignisTest, HineinZeigtDenStandHinausDasLeereBild) {
       QTest::keyClick(liste, Qt::Key_Tab);
       EXPECT_FALSE(liste->hasFocus());
       break;
-    case THinaus::Zeiger:
-      ZeigerWeg();
-      break;
+    case THinaus::Zeiger: ZeigerWeg(); break;
     case THinaus::LeaveEreignis: {
       QEvent verlassen(QEvent::Leave);
       QApplication::sendEvent(liste, &verlassen);
@@ -279,7 +273,9 @@ const TEreignisFall EreignisFaelle[] = {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Vorschau, VorschauEreignisTest, ::testing::ValuesIn(EreignisFaelle),
-                         [](const ::testing::TestParamInfo<TEreignisFall>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<TEreignisFall>& info) {
+                           return std::string(info.param.Name);
+                         });
 
 // ---------------------------------------------------------------------------------------------
 // Focus, pointer and Tab across lists

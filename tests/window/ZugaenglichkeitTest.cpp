@@ -38,7 +38,8 @@ TNamen GehoerteNamen(TKavento& fenster) {
 }
 
 // The names with the German texts, for the given column words.
-TNamen Vorgaben(const QString& aktuell = QStringLiteral("Aktuell"), const QString& geplant = QStringLiteral("Geplant")) {
+TNamen Vorgaben(const QString& aktuell = QStringLiteral("Aktuell"),
+                const QString& geplant = QStringLiteral("Geplant")) {
   TNamen namen{
       {"CheckBox_StarsVerwenden", "Bei mehrstufigem Ausbau, Zwischenstufen mit Stars verwenden"},
       {"TrackBar_Zuschauer", "Zuschauerzahl"},
@@ -47,6 +48,7 @@ TNamen Vorgaben(const QString& aktuell = QStringLiteral("Aktuell"), const QStrin
       {"ToolButton_AktuellZuGeplant", S(aktuell + QStringLiteral(" nach ") + geplant + QStringLiteral(" kopieren"))},
       {"ToolButton_GeplantZuAktuell", S(geplant + QStringLiteral(" nach ") + aktuell + QStringLiteral(" kopieren"))},
   };
+  // clang-format off
   const std::vector<std::pair<std::string, std::string>> spalte{
       {"ComboBox_Parkplatz", "Parkplatz"},          {"ComboBox_Nahverkehr", "Öffentl. Priv. Nahverkehr"},
       {"ComboBox_Stadion<>1", "Nord-West-Kurve"},   {"ComboBox_Stadion<>2", "Nord-Tribüne"},
@@ -59,6 +61,7 @@ TNamen Vorgaben(const QString& aktuell = QStringLiteral("Aktuell"), const QStrin
       {"ComboBox_Gastronomie", "Gastronomie"},      {"LabeledEdit_Eintritt", "Eintritt"},
       {"UpDown_Eintritt", "Eintritt"},              {"LabeledEdit_Zuschauer", "Zuschauer"},
   };
+  // clang-format on
   for (const auto& [wort, spaltenwort] : {std::pair{"Aktuell", aktuell}, std::pair{"Geplant", geplant}}) {
     for (const auto& [name, was] : spalte) {
       QString objekt = QString::fromStdString(name);
@@ -84,6 +87,7 @@ struct TSprachFall {
 void PrintTo(const TSprachFall& fall, std::ostream* os) { *os << fall.Name; }
 
 std::vector<TSprachFall> SprachFaelle() {
+  // clang-format off
   return {
       {"Spaltenwoerter",
        "[Groups]\n1=Current\n2=Planned\n5=Decoration\n",
@@ -139,6 +143,7 @@ std::vector<TSprachFall> SprachFaelle() {
        "[Groups]\n2=A&B\n[Settings]\n4=<b>Crowd</b>\n",
        Mit(Vorgaben(QStringLiteral("Aktuell"), QStringLiteral("A&B")), {{"TrackBar_Zuschauer", "<b>Crowd</b>"}})},
   };
+  // clang-format on
 }
 
 using Zugaenglichkeit = KaventoTest;
@@ -218,4 +223,6 @@ TEST_P(ZugaenglichkeitSprache, NamenFolgenDerSprachdatei) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprache, ZugaenglichkeitSprache, ::testing::ValuesIn(SprachFaelle()),
-                         [](const ::testing::TestParamInfo<TSprachFall>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<TSprachFall>& info) {
+                           return std::string(info.param.Name);
+                         });
