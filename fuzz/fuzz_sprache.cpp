@@ -71,9 +71,11 @@ bool IstWohlgeformtesUtf16(std::string_view bytes) {
   return !hochOffen;
 }
 
-// The UTF-8 text back as UTF-16 little endian, by Qt.
+// The UTF-8 text back as UTF-16 little endian, by Qt. A U+FEFF at the start is a character of the
+// text (the file's own mark is gone already), so the decoder must keep it.
 std::string NachUtf16Le(std::string_view utf8) {
-  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  QStringDecoder dekoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  const QString text = dekoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
   std::string bytes;
   for (const QChar c : text) {
     bytes.push_back(static_cast<char>(c.unicode() & 0xFF));
