@@ -76,10 +76,10 @@ void TAuswahlListe::wheelEvent(QWheelEvent* event) {
 
 namespace {
 
-// Room the style gives the selected item's text.
-int Textbreite(const QComboBox* liste, const QStyleOptionComboBox& option) {
+// The selected item's text, shortened to the room the style gives it.
+QString Gekuerzt(const QComboBox* liste, const QStyleOptionComboBox& option) {
   const QRect feld = liste->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, liste);
-  return feld.width() - 2;
+  return QFontMetrics(liste->font(), liste).elidedText(option.currentText, Qt::ElideRight, feld.width() - 2);
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ int Textbreite(const QComboBox* liste, const QStyleOptionComboBox& option) {
 QString TAuswahlListe::GezeigterText() const {
   QStyleOptionComboBox option;
   initStyleOption(&option);
-  return QFontMetrics(font(), this).elidedText(currentText(), Qt::ElideRight, Textbreite(this, option));
+  return Gekuerzt(this, option);
 }
 
 void TAuswahlListe::paintEvent(QPaintEvent*) {
@@ -97,7 +97,6 @@ void TAuswahlListe::paintEvent(QPaintEvent*) {
   QStyleOptionComboBox option;
   initStyleOption(&option);
   maler.drawComplexControl(QStyle::CC_ComboBox, option);
-  option.currentText =
-      QFontMetrics(font(), this).elidedText(option.currentText, Qt::ElideRight, Textbreite(this, option));
+  option.currentText = Gekuerzt(this, option);
   maler.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

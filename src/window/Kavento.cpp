@@ -67,9 +67,6 @@ QString KeineGanzzahl(const QString& text) {
 // Text for buttons and group boxes, whose '&' would otherwise mark a shortcut.
 QString OhneKuerzel(const QString& text) { return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
-// The text buttons are as wide as their texts, or share what the image buttons leave.
-void PasseWerkzeugzeileAn(QWidget* leiste) { static_cast<TWerkzeugleiste*>(leiste)->Ordne(); }
-
 void RegistriereSchrift() {
   // A free font with Tahoma's metrics (Debian's fonts-wine) where Tahoma itself is missing. Its
   // bold face renders poorly at 11 pixels; Qt's synthetic bold of the regular face looks right.
@@ -604,7 +601,8 @@ void TKavento::LadeSprache() {
   beschrifte(findChild<QToolButton*>(QStringLiteral("ToolButton_NeuLaden")), 1);
   beschrifte(findChild<QToolButton*>(QStringLiteral("ToolButton_Speichern")), 2);
   beschrifte(StarsVerwenden, 3);
-  PasseWerkzeugzeileAn(findChild<QWidget*>(QStringLiteral("ToolBar_Buttons")));
+  // The text buttons are as wide as their new texts, or share what the image buttons leave.
+  findChild<TWerkzeugleiste*>(QStringLiteral("ToolBar_Buttons"))->Ordne();
   const std::array<const char*, 3> leiste{"Label_Zuschauer", "Label_ZuschauerWaehle", "Label_ZuschauerManuell"};
   for (int k = 4; k <= 6; ++k) {
     auto* label = findChild<QLabel*>(QString::fromLatin1(leiste[k - 4]));

@@ -33,6 +33,7 @@ class QSlider;
 class QToolButton;
 class TAuswahlListe;
 class TBeschrifteteEingabe;
+class TBeschriftung;
 class TBild;
 class TUmgebung;
 class TUpDown;
@@ -141,8 +142,8 @@ private:
   void VerbindeSpalte(int nummer);
   void SetzeTabReihenfolge();
   void SetzeZugaenglicheNamen();
-  QLabel* NeuesLabel(const QString& name, const QString& text, QWidget* parent, const QRect& rechteck,
-                     Qt::Alignment ausrichtung, bool fett = false);
+  TBeschriftung* NeuesLabel(const QString& name, const QString& text, QWidget* parent, const QRect& rechteck,
+                            Qt::Alignment ausrichtung, bool fett = false);
   void FormCreate();
 
   // Recalculation (Kavento.cpp).

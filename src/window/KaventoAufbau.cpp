@@ -99,15 +99,15 @@ QString MitLeerzeichen(const QString& vorne, const QString& hinten) {
 }
 
 // Figures keep every digit: they take a smaller font rather than lose one.
-QLabel* AlsFigur(QLabel* label) {
-  static_cast<TBeschriftung*>(label)->SetzeArt(TBeschriftung::TArt::Figur);
+TBeschriftung* AlsFigur(TBeschriftung* label) {
+  label->SetzeArt(TBeschriftung::TArt::Figur);
   return label;
 }
 
 }  // namespace
 
-QLabel* TKavento::NeuesLabel(const QString& name, const QString& text, QWidget* parent, const QRect& rechteck,
-                             Qt::Alignment ausrichtung, bool fett) {
+TBeschriftung* TKavento::NeuesLabel(const QString& name, const QString& text, QWidget* parent, const QRect& rechteck,
+                                    Qt::Alignment ausrichtung, bool fett) {
   auto* label = new TBeschriftung(name, text, parent);
   label->setGeometry(rechteck);
   label->setAlignment(ausrichtung);
@@ -240,8 +240,8 @@ void TKavento::BaueStatistik(QWidget* rechts) {
       if (r >= 10 && spalte == 2) continue;
       const QString text = r <= 9 ? (spalte == 2 ? QStringLiteral("0") : QString::fromUtf8(anfang[r - 1]))
                                   : (r == 10 ? QStringLiteral("0") : QString());
-      QLabel* wert = NeuesLabel(QStringLiteral("Label_") + name + Q(StatistikNamen[spalte]), text, raster,
-                                zelle(r, spalte + 1), mitte);
+      TBeschriftung* wert = NeuesLabel(QStringLiteral("Label_") + name + Q(StatistikNamen[spalte]), text, raster,
+                                       zelle(r, spalte + 1), mitte);
       if (r <= 10) AlsFigur(wert);
       if (r <= 9) Statistik.Wert[r - 1][spalte] = wert;
       if (r == 10) Statistik.UeberkapazitaetVon[spalte] = wert;
