@@ -16,12 +16,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #else
-#include <io.h>
+#include <QDir>
 #include <windows.h>
 #endif
 
 namespace {
 
+#ifndef _WIN32
 QString Ordnergrund(const QByteArray& ordner) {
   return QString::fromUtf8("der Ordner „%1“ existiert nicht mehr").arg(QFile::decodeName(ordner));
 }
@@ -32,7 +33,6 @@ QByteArray OrdnerVon(const QByteArray& datei) {
   return schnitt == 0 ? QByteArrayLiteral("/") : datei.left(schnitt);
 }
 
-#ifndef _WIN32
 // Renames without replacing what is already under the new name.
 bool UmbenennenOhneErsetzen(const QByteArray& alt, const QByteArray& neu) {
 #ifdef RENAME_NOREPLACE
@@ -55,8 +55,8 @@ TDateiErsetzen::~TDateiErsetzen() {
   if (Fd >= 0) ::close(Fd);
   if (!Fertig && !Temp.isEmpty()) ::unlink(Temp.constData());
 #else
-  if (Fd >= 0) ::_close(Fd);
-  if (!Fertig && !Temp.isEmpty()) ::_unlink(Temp.constData());
+  if (Griff) ::CloseHandle(static_cast<HANDLE>(Griff));
+  if (!Fertig && !Temp.empty()) ::DeleteFileW(Temp.c_str());
 #endif
 }
 
@@ -141,6 +141,7 @@ QByteArray TDateiErsetzen::TempName() const {
   return OrdnerVon(Ziel) + "/." + basis + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
 }
 
+#ifdef O_TMPFILE
 bool TDateiErsetzen::Benenne() {
   const QByteArray griff = "/proc/self/fd/" + QByteArray::number(Fd);
   for (int versuch = 0; versuch < 100; ++versuch) {
@@ -154,6 +155,7 @@ bool TDateiErsetzen::Benenne() {
   }
   return Scheitert(EEXIST);
 }
+#endif
 
 bool TDateiErsetzen::Schreibe(std::string_view teil) {
   if (Fd < 0 || !Fehler.isEmpty()) return Scheitert(QString());
@@ -182,7 +184,9 @@ bool TDateiErsetzen::Abschliessen() {
   if (Fd < 0 || !Fehler.isEmpty()) return Scheitert(QString());
   if (::fsync(Fd) != 0) return Scheitert(errno);
   // The name comes last, just before the rename.
+#ifdef O_TMPFILE
   if (Unbenannt && !Benenne()) return false;
+#endif
   const int fd = Fd;
   Fd = -1;
   if (::close(fd) != 0) return Scheitert(errno);
@@ -210,55 +214,165 @@ bool TDateiErsetzen::Abschliessen() {
 
 #else
 
-// Windows: Qt's save file, unbuffered so that every write reports its own failure.
-bool TDateiErsetzen::Beginne() {
-  const QFileInfo info(Pfad);
-  if (info.isSymLink() && !info.exists())
-    return Scheitert(QString::fromUtf8("die Verknüpfung zeigt auf keine vorhandene Datei"));
-  if (info.isDir()) return Scheitert(EISDIR);
-  if (info.exists() && !info.isFile()) return Scheitert(TDateiLesen::KeineGewoehnlicheDatei());
-  Ziel = QFile::encodeName(info.exists() ? info.canonicalFilePath() : Pfad);
-  const TDateiLesen::TErgebnis alt = TDateiLesen::Pruefen(Pfad);
-  Aufbewahren = alt.Art == TDateiLesen::TArt::Fehler && alt.Gewoehnlich;
-  Temp = Ziel + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
-  QFile datei(QFile::decodeName(Temp));
-  if (!datei.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-    Temp.clear();
-    return Scheitert(datei.errorString());
+namespace {
+
+// The writer's device over the temporary file's handle, for the replaceable writer.
+class TWindowsDatei : public QIODevice {
+public:
+  explicit TWindowsDatei(HANDLE griff) : Griff(griff) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* daten, qint64 laenge) override {
+    qint64 geschrieben = 0;
+    while (geschrieben < laenge) {
+      const qint64 rest = laenge - geschrieben;
+      const DWORD stueck = rest > 0x40000000 ? 0x40000000 : static_cast<DWORD>(rest);
+      DWORD n = 0;
+      if (!::WriteFile(Griff, daten + geschrieben, stueck, &n, nullptr)) {
+        setErrorString(TDateiLesen::Windowsgrund(::GetLastError()));
+        return geschrieben > 0 ? geschrieben : -1;
+      }
+      if (n == 0) {
+        setErrorString(TDateiLesen::Windowsgrund(ERROR_DISK_FULL));
+        return geschrieben > 0 ? geschrieben : -1;
+      }
+      geschrieben += n;
+    }
+    return geschrieben;
   }
-  Fd = ::_dup(datei.handle());
-  return Fd >= 0 || Scheitert(errno);
+
+private:
+  const HANDLE Griff;
+};
+
+std::wstring OrdnerVon(const std::wstring& datei) {
+  const std::size_t schnitt = datei.find_last_of(L"\\/");
+  return schnitt == std::wstring::npos ? std::wstring(L".") : datei.substr(0, schnitt);
+}
+
+bool OrdnerFehlt(const std::wstring& datei) {
+  return ::GetFileAttributesW(OrdnerVon(datei).c_str()) == INVALID_FILE_ATTRIBUTES;
+}
+
+QString Ordnergrund(const std::wstring& datei) {
+  return QString::fromUtf8("der Ordner „%1“ existiert nicht mehr").arg(QString::fromStdWString(OrdnerVon(datei)));
+}
+
+// The file a link leads to, or empty with the error set.
+std::wstring Aufgeloest(const std::wstring& name) {
+  const HANDLE h = ::CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return {};
+  std::wstring pfad(32768, L'\0');
+  const DWORD n = ::GetFinalPathNameByHandleW(h, pfad.data(), static_cast<DWORD>(pfad.size()), FILE_NAME_NORMALIZED);
+  const DWORD fehler = ::GetLastError();
+  ::CloseHandle(h);
+  if (n == 0 || n >= pfad.size()) {
+    ::SetLastError(n == 0 ? fehler : ERROR_FILENAME_EXCED_RANGE);
+    return {};
+  }
+  pfad.resize(n);
+  return pfad;
+}
+
+}  // namespace
+
+bool TDateiErsetzen::Beginne() {
+  Ziel = QDir::toNativeSeparators(Pfad).toStdWString();
+  DWORD attribute = ::GetFileAttributesW(Ziel.c_str());
+  if (attribute == INVALID_FILE_ATTRIBUTES) {
+    const DWORD fehler = ::GetLastError();
+    if (fehler == ERROR_PATH_NOT_FOUND && OrdnerFehlt(Ziel)) return Scheitert(Ordnergrund(Ziel));
+    if (fehler != ERROR_FILE_NOT_FOUND) return Scheitert(TDateiLesen::Windowsgrund(fehler));
+    return ErzeugeTemp();
+  }
+  if (attribute & FILE_ATTRIBUTE_REPARSE_POINT) {
+    // A link: its target is replaced, and the link stays.
+    std::wstring ziel = Aufgeloest(Ziel);
+    if (ziel.empty()) {
+      const DWORD fehler = ::GetLastError();
+      return Scheitert(fehler == ERROR_FILE_NOT_FOUND || fehler == ERROR_PATH_NOT_FOUND
+                           ? QString::fromUtf8("die Verknüpfung zeigt auf keine vorhandene Datei")
+                           : TDateiLesen::Windowsgrund(fehler));
+    }
+    Ziel = std::move(ziel);
+    attribute = ::GetFileAttributesW(Ziel.c_str());
+    if (attribute == INVALID_FILE_ATTRIBUTES) return Scheitert(TDateiLesen::Windowsgrund(::GetLastError()));
+  }
+  if (attribute & FILE_ATTRIBUTE_DIRECTORY) return Scheitert(EISDIR);
+  // The read-only attribute is the player's "keep this file": no save goes past it.
+  if (attribute & FILE_ATTRIBUTE_READONLY) return Scheitert(TDateiLesen::Schreibgeschuetzt());
+  // Another program holding the file without letting it be replaced (an editor, a sync client)
+  // is told now, before anything is written.
+  const HANDLE probe = ::CreateFileW(Ziel.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (probe == INVALID_HANDLE_VALUE) return Scheitert(TDateiLesen::Windowsgrund(::GetLastError()));
+  ::CloseHandle(probe);
+  const TDateiLesen::TErgebnis alt = TDateiLesen::Pruefen(QString::fromStdWString(Ziel));
+  if (alt.Art == TDateiLesen::TArt::Fehler && !alt.Gewoehnlich) return Scheitert(alt.Grund);
+  Aufbewahren = alt.Art == TDateiLesen::TArt::Fehler;
+  return ErzeugeTemp();
+}
+
+// A hidden file beside the target, so that the rename stays on one volume.
+bool TDateiErsetzen::ErzeugeTemp() {
+  const std::wstring ordner = OrdnerVon(Ziel);
+  const std::wstring basis = Ziel.substr(ordner.size() + 1);
+  for (int versuch = 0; versuch < 100; ++versuch) {
+    Temp = ordner + L"\\." + basis + L'.' +
+           QString::number(QRandomGenerator::global()->generate(), 36).toStdWString() + L".tmp";
+    const HANDLE h = ::CreateFileW(Temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+      Griff = h;
+      return true;
+    }
+    const DWORD fehler = ::GetLastError();
+    Temp.clear();
+    if (fehler == ERROR_FILE_EXISTS || fehler == ERROR_ALREADY_EXISTS) continue;
+    if (fehler == ERROR_PATH_NOT_FOUND && OrdnerFehlt(Ziel)) return Scheitert(Ordnergrund(Ziel));
+    return Scheitert(TDateiLesen::Windowsgrund(fehler));
+  }
+  return Scheitert(EEXIST);
 }
 
 bool TDateiErsetzen::Schreibe(std::string_view teil) {
-  if (Fd < 0 || !Fehler.isEmpty()) return Scheitert(QString());
-  QFile datei;
-  if (!datei.open(Fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
-    return Scheitert(datei.errorString());
-  }
+  if (!Griff || !Fehler.isEmpty()) return Scheitert(QString());
+  TWindowsDatei datei(static_cast<HANDLE>(Griff));
   const QByteArray bytes = QByteArray::fromRawData(teil.data(), static_cast<qsizetype>(teil.size()));
   if (Schreiber ? Schreiber(datei, bytes) : datei.write(bytes) == bytes.size()) return true;
   return Scheitert(datei.errorString());
 }
 
-bool TDateiErsetzen::Abschliessen() {
-  if (Fd < 0 || !Fehler.isEmpty()) return Scheitert(QString());
-  if (::_commit(Fd) != 0) return Scheitert(errno);
-  const int fd = Fd;
-  Fd = -1;
-  if (::_close(fd) != 0) return Scheitert(errno);
-  const QString ziel = QFile::decodeName(Ziel);
-  if (Aufbewahren) {
-    for (int nummer = 0; nummer < 100 && Beiseite.isEmpty(); ++nummer) {
-      const QString neu =
-          ziel + (nummer == 0 ? QString() : QLatin1Char('.') + QString::number(nummer)) + QStringLiteral(".bak");
-      if (!QFileInfo::exists(neu) && QFile::rename(ziel, neu)) Beiseite = neu;
+bool TDateiErsetzen::LegeBeiseite() {
+  for (int nummer = 0; nummer < 100; ++nummer) {
+    const std::wstring neu = Ziel + (nummer == 0 ? std::wstring() : L'.' + std::to_wstring(nummer)) + L".bak";
+    if (::MoveFileExW(Ziel.c_str(), neu.c_str(), MOVEFILE_WRITE_THROUGH)) {
+      Beiseite = QString::fromStdWString(neu);
+      return true;
     }
-    if (Beiseite.isEmpty()) return Scheitert(EEXIST);
+    const DWORD fehler = ::GetLastError();
+    if (fehler != ERROR_FILE_EXISTS && fehler != ERROR_ALREADY_EXISTS) return Scheitert(TDateiLesen::Windowsgrund(fehler));
   }
-  const std::wstring von = QFile::decodeName(Temp).toStdWString();
-  if (!::MoveFileExW(von.c_str(), ziel.toStdWString().c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return Scheitert(qt_error_string(static_cast<int>(::GetLastError())));
+  return Scheitert(EEXIST);
+}
+
+bool TDateiErsetzen::Abschliessen() {
+  if (!Griff || !Fehler.isEmpty()) return Scheitert(QString());
+  const HANDLE griff = static_cast<HANDLE>(Griff);
+  if (!::FlushFileBuffers(griff)) return Scheitert(TDateiLesen::Windowsgrund(::GetLastError()));
+  Griff = nullptr;
+  if (!::CloseHandle(griff)) return Scheitert(TDateiLesen::Windowsgrund(::GetLastError()));
+  // Hidden only while it was incomplete.
+  ::SetFileAttributesW(Temp.c_str(), FILE_ATTRIBUTE_NORMAL);
+  if (Aufbewahren && !LegeBeiseite()) return false;
+  // One step: the name holds either the old file or the complete new one.
+  if (!::MoveFileExW(Temp.c_str(), Ziel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    const DWORD fehler = ::GetLastError();
+    if (!Beiseite.isEmpty() && ::MoveFileExW(Beiseite.toStdWString().c_str(), Ziel.c_str(), MOVEFILE_WRITE_THROUGH)) {
+      Beiseite.clear();
+    }
+    return Scheitert(TDateiLesen::Windowsgrund(fehler));
   }
   Fertig = true;
   return true;

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <string>
 #include <string_view>
 
 class QIODevice;
@@ -43,18 +44,29 @@ public:
 private:
   bool Scheitert(const QString& grund);
   bool Scheitert(int fehler);
-  bool ErzeugeTemp(int modus);
-  QByteArray TempName() const;
-  bool Benenne();
 
   QString Pfad;
   TSchreiber Schreiber;
-  QByteArray Ziel;         // the file to replace, with links resolved
-  QByteArray Temp;         // the temporary file, once it has a name
-  bool Unbenannt = false;  // created without a name, which it gets when complete
   bool Aufbewahren = false;
-  int Fd = -1;
   bool Fertig = false;
   QString Fehler;
   QString Beiseite;
+
+#ifndef _WIN32
+  bool ErzeugeTemp(int modus);
+  QByteArray TempName() const;
+  bool Benenne();  // only where the system has unnamed temporary files
+
+  QByteArray Ziel;         // the file to replace, with links resolved
+  QByteArray Temp;         // the temporary file, once it has a name
+  bool Unbenannt = false;  // created without a name, which it gets when complete
+  int Fd = -1;
+#else
+  bool ErzeugeTemp();
+  bool LegeBeiseite();
+
+  std::wstring Ziel;
+  std::wstring Temp;
+  void* Griff = nullptr;  // the temporary file's handle while it is written
+#endif
 };

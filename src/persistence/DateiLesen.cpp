@@ -12,6 +12,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#else
+#include <windows.h>
 #endif
 
 namespace {
@@ -32,6 +34,19 @@ public:
   }
   TGriff(const TGriff&) = delete;
   TGriff& operator=(const TGriff&) = delete;
+  bool Offen() const { return Fd >= 0; }
+  // Bytes read, 0 at the end, -1 on failure with the reason set.
+  long long Lies(char* ziel, std::size_t platz, QString& grund) const {
+    for (;;) {
+      const ssize_t n = ::read(Fd, ziel, platz);
+      if (n >= 0) return n;
+      if (errno == EINTR) continue;
+      grund = TDateiLesen::Systemgrund(errno);
+      return -1;
+    }
+  }
+
+private:
   const int Fd;
 };
 
@@ -41,8 +56,9 @@ bool IstGewoehnlich(const QByteArray& name) {
 }
 
 // Opens without blocking and judges the opened handle. On success the size is set and Art stays
-// Gelesen; the caller owns the returned handle.
-int Oeffne(const QByteArray& name, std::size_t hoechstens, TDateiLesen::TErgebnis& e, std::size_t& groesse) {
+// Gelesen; otherwise the handle comes back closed.
+int Oeffne(const QString& pfad, std::size_t hoechstens, TDateiLesen::TErgebnis& e, std::size_t& groesse) {
+  const QByteArray name = QFile::encodeName(pfad);
   e.Art = TDateiLesen::TArt::Fehler;
   const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
@@ -75,34 +91,98 @@ int Oeffne(const QByteArray& name, std::size_t hoechstens, TDateiLesen::TErgebni
   return -1;
 }
 
+#else
+
+class TGriff {
+public:
+  explicit TGriff(HANDLE h) : H(h) {}
+  ~TGriff() {
+    if (Offen()) ::CloseHandle(H);
+  }
+  TGriff(const TGriff&) = delete;
+  TGriff& operator=(const TGriff&) = delete;
+  bool Offen() const { return H != INVALID_HANDLE_VALUE; }
+  long long Lies(char* ziel, std::size_t platz, QString& grund) const {
+    DWORD n = 0;
+    const DWORD stueck = platz > 0x40000000 ? 0x40000000 : static_cast<DWORD>(platz);
+    if (::ReadFile(H, ziel, stueck, &n, nullptr)) return n;
+    grund = TDateiLesen::Windowsgrund(::GetLastError());
+    return -1;
+  }
+
+private:
+  const HANDLE H;
+};
+
+// Opens for reading while others may go on reading, writing or renaming the file, and judges the
+// opened handle: only a file on a disk is read, never a pipe, a console or a device.
+HANDLE Oeffne(const QString& pfad, std::size_t hoechstens, TDateiLesen::TErgebnis& e, std::size_t& groesse) {
+  const std::wstring name = pfad.toStdWString();
+  e.Art = TDateiLesen::TArt::Fehler;
+  const DWORD attribute = ::GetFileAttributesW(name.c_str());
+  if (attribute == INVALID_FILE_ATTRIBUTES) {
+    const DWORD fehler = ::GetLastError();
+    if (fehler == ERROR_FILE_NOT_FOUND || fehler == ERROR_PATH_NOT_FOUND) {
+      e.Art = TDateiLesen::TArt::Fehlt;
+    } else {
+      e.Grund = TDateiLesen::Windowsgrund(fehler);
+    }
+    return INVALID_HANDLE_VALUE;
+  }
+  if (attribute & FILE_ATTRIBUTE_DIRECTORY) {
+    e.Grund = TDateiLesen::Systemgrund(EISDIR);
+    return INVALID_HANDLE_VALUE;
+  }
+  const HANDLE h = ::CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    const DWORD fehler = ::GetLastError();
+    const bool insLeere = fehler == ERROR_FILE_NOT_FOUND || fehler == ERROR_PATH_NOT_FOUND;
+    e.Grund = insLeere ? ZeigtInsLeere() : TDateiLesen::Windowsgrund(fehler);
+    e.Gewoehnlich = !insLeere && !(attribute & FILE_ATTRIBUTE_REPARSE_POINT);
+    return INVALID_HANDLE_VALUE;
+  }
+  LARGE_INTEGER laenge{};
+  if (::GetFileType(h) != FILE_TYPE_DISK) {
+    e.Grund = TDateiLesen::KeineGewoehnlicheDatei();
+  } else if (!::GetFileSizeEx(h, &laenge)) {
+    e.Grund = TDateiLesen::Windowsgrund(::GetLastError());
+  } else if (static_cast<std::uint64_t>(laenge.QuadPart) > hoechstens) {
+    e.Grund = TDateiLesen::ZuGross(hoechstens);
+    e.Gewoehnlich = true;
+  } else {
+    e.Art = TDateiLesen::TArt::Gelesen;
+    groesse = static_cast<std::size_t>(laenge.QuadPart);
+    return h;
+  }
+  ::CloseHandle(h);
+  return INVALID_HANDLE_VALUE;
+}
+
+#endif
+
 // Reads to the end, but never more than hoechstens bytes: the file may grow while it is read.
-void LiesBis(int fd, std::size_t groesse, std::size_t hoechstens, TDateiLesen::TErgebnis& e) {
+void LiesBis(const TGriff& griff, std::size_t groesse, std::size_t hoechstens, TDateiLesen::TErgebnis& e) {
   std::string& bytes = e.Bytes;
   bytes.reserve(groesse + Spielraum);
   bytes.resize(groesse);
   std::size_t gelesen = 0;
   char mehr[16384];
+  const auto scheitert = [&](const QString& grund) {
+    e.Art = TDateiLesen::TArt::Fehler;
+    e.Grund = grund;
+    e.Gewoehnlich = true;
+    bytes = std::string();
+  };
   for (;;) {
     char* ziel = gelesen < bytes.size() ? bytes.data() + gelesen : mehr;
     const std::size_t platz = gelesen < bytes.size() ? bytes.size() - gelesen : sizeof mehr;
-    const ssize_t n = ::read(fd, ziel, platz);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      e.Art = TDateiLesen::TArt::Fehler;
-      e.Grund = TDateiLesen::Systemgrund(errno);
-      e.Gewoehnlich = true;
-      bytes = std::string();
-      return;
-    }
+    QString grund;
+    const long long n = griff.Lies(ziel, platz, grund);
+    if (n < 0) return scheitert(grund);
     if (n == 0) break;
     if (ziel == mehr) {
-      if (gelesen + static_cast<std::size_t>(n) > hoechstens) {
-        e.Art = TDateiLesen::TArt::Fehler;
-        e.Grund = TDateiLesen::ZuGross(hoechstens);
-        e.Gewoehnlich = true;
-        bytes = std::string();
-        return;
-      }
+      if (gelesen + static_cast<std::size_t>(n) > hoechstens) return scheitert(TDateiLesen::ZuGross(hoechstens));
       bytes.append(mehr, static_cast<std::size_t>(n));
     }
     gelesen += static_cast<std::size_t>(n);
@@ -110,11 +190,28 @@ void LiesBis(int fd, std::size_t groesse, std::size_t hoechstens, TDateiLesen::T
   bytes.resize(gelesen);
 }
 
-#endif
-
 }  // namespace
 
 QString TDateiLesen::Systemgrund(int fehler) { return QString::fromLocal8Bit(std::strerror(fehler)); }
+
+#ifdef _WIN32
+// The system's text, except for the cases a player meets most: an editor or a sync client holding
+// the file, and a full disk.
+QString TDateiLesen::Windowsgrund(unsigned long fehler) {
+  switch (fehler) {
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return QString::fromUtf8("die Datei ist von einem anderen Programm geöffnet");
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return QString::fromUtf8("der Datenträger ist voll");
+    default:
+      return qt_error_string(static_cast<int>(fehler)).trimmed();
+  }
+}
+
+QString TDateiLesen::Schreibgeschuetzt() { return QString::fromUtf8("die Datei ist schreibgeschützt"); }
+#endif
 
 QString TDateiLesen::KeineGewoehnlicheDatei() {
   return QString::fromUtf8("keine gewöhnliche Datei (etwa eine Pipe oder ein Gerät)");
@@ -145,57 +242,17 @@ QString TDateiLesen::Arbeitsordner() {
 
 TDateiLesen::TErgebnis TDateiLesen::Pruefen(const QString& pfad, std::size_t hoechstens) {
   TErgebnis e;
-#ifndef _WIN32
   std::size_t groesse = 0;
-  const int fd = Oeffne(QFile::encodeName(pfad), hoechstens, e, groesse);
-  if (fd >= 0) ::close(fd);
-#else
-  e = Lesen(pfad, hoechstens);
-  e.Bytes = std::string();
-#endif
+  const TGriff griff(Oeffne(pfad, hoechstens, e, groesse));
   return e;
 }
 
 TDateiLesen::TErgebnis TDateiLesen::Lesen(const QString& pfad, std::size_t hoechstens) {
   TErgebnis e;
   try {
-#ifndef _WIN32
     std::size_t groesse = 0;
-    const TGriff griff(Oeffne(QFile::encodeName(pfad), hoechstens, e, groesse));
-    if (griff.Fd >= 0) LiesBis(griff.Fd, groesse, hoechstens, e);
-#else
-    const QFileInfo info(pfad);
-    if (!info.exists()) {
-      e.Art = info.isSymLink() ? TArt::Fehler : TArt::Fehlt;
-      e.Grund = ZeigtInsLeere();
-      return e;
-    }
-    e.Art = TArt::Fehler;
-    if (!info.isFile()) {
-      e.Grund = KeineGewoehnlicheDatei();
-      return e;
-    }
-    e.Gewoehnlich = true;
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-      e.Grund = datei.errorString();
-      return e;
-    }
-    if (static_cast<std::uint64_t>(datei.size()) > hoechstens) {
-      e.Grund = ZuGross(hoechstens);
-      return e;
-    }
-    e.Bytes.reserve(static_cast<std::size_t>(datei.size()) + Spielraum);
-    e.Bytes.resize(hoechstens + 1 < e.Bytes.capacity() ? hoechstens + 1 : e.Bytes.capacity());
-    const qint64 n = datei.read(e.Bytes.data(), static_cast<qint64>(e.Bytes.size()));
-    if (n < 0 || static_cast<std::uint64_t>(n) > hoechstens) {
-      e.Grund = n < 0 ? datei.errorString() : ZuGross(hoechstens);
-      e.Bytes = std::string();
-      return e;
-    }
-    e.Bytes.resize(static_cast<std::size_t>(n));
-    e.Art = TArt::Gelesen;
-#endif
+    const TGriff griff(Oeffne(pfad, hoechstens, e, groesse));
+    if (griff.Offen()) LiesBis(griff, groesse, hoechstens, e);
   } catch (const std::bad_alloc&) {
     e = TErgebnis{};
     e.Art = TArt::Fehler;

@@ -31,8 +31,12 @@ public:
   // The folder the process works in; also a folder that was deleted since (never "/" instead).
   static QString Arbeitsordner();
 
-  // The reason texts shared with the writer.
+  // The reason texts shared with the writer: for an errno value, and for a Windows error code.
   static QString Systemgrund(int fehler);
+#ifdef _WIN32
+  static QString Windowsgrund(unsigned long fehler);
+  static QString Schreibgeschuetzt();
+#endif
   static QString KeineGewoehnlicheDatei();
   static QString ZuGross(std::size_t hoechstens);
 };

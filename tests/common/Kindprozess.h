@@ -3,6 +3,18 @@
 // the test program: the file-size limit (as "ulimit -f"), an unprivileged user (root passes every
 // permission check), a private mount of a small file system, a limit on memory. Failures in the
 // child are printed there and fail the test here.
+//
+// On Windows only AlsNobody exists: no user there passes a file's read-only attribute, so the
+// body runs right in the test.
+
+#ifdef _WIN32
+#include <QString>
+#include <functional>
+
+namespace kind {
+inline void AlsNobody(const QString&, const std::function<void()>& koerper) { koerper(); }
+}  // namespace kind
+#else
 
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -149,3 +161,5 @@ inline bool AufKleinemDateisystem(const QString& ordner, const char* groesse, co
 }
 
 }  // namespace kind
+
+#endif

@@ -2,8 +2,6 @@
 // they reach the controls, the slider, the save after real key presses and clicks, the close, and
 // the failures. Files are compared byte for byte.
 
-#include <unistd.h>
-
 #include <QGroupBox>
 #include <QMap>
 #include <QToolButton>

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs a Windows program of the cross build under Wine: wine-emulator.sh QT_PREFIX PROGRAM [ARGS...]
+# Qt's and MinGW's DLLs are found through WINEPATH; Wine's own chatter stays off unless WINEDEBUG
+# is set. CMake uses it as the emulator for the build's tools and for ctest.
+set -euo pipefail
+qt=$1
+shift
+fenster() { printf 'Z:%s' "${1//\//\\}"; }
+mingw_gcc=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+export WINEPATH="$(fenster "$qt/bin");$(fenster "$mingw_gcc");$(fenster /usr/x86_64-w64-mingw32/lib)"
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+export WINEPREFIX=${WINEPREFIX:-${KAVENTO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kavento}/wine}
+# The offscreen platform reads its fonts from a folder: Wine's own, which hold Tahoma.
+export QT_QPA_FONTDIR=${QT_QPA_FONTDIR:-$(fenster /usr/share/wine/fonts)}
+exec wine "$@"

@@ -1,0 +1,123 @@
+# Qt for 64-bit Windows, cross-built once from Debian's own Qt source (the same version as the
+# Linux Qt, so Debian's moc, rcc and uic serve it) and kept in a cache outside the checkout.
+# Sourced by scripts/windows after common.sh; sets QT_WINDOWS to the finished installation.
+
+# Only what Kavento and its tests use: Core, Gui, Widgets, Test, the Windows and offscreen
+# platforms, the Windows style. Shared libraries keep to Qt's LGPL.
+QT_WINDOWS_OPTIONS=(
+  -DBUILD_SHARED_LIBS=ON
+  -DCMAKE_BUILD_TYPE=Release
+  -DQT_BUILD_EXAMPLES=OFF
+  -DQT_BUILD_TESTS=OFF
+  -DINPUT_opengl=no
+  -DFEATURE_opengl=OFF
+  -DFEATURE_vulkan=OFF
+  -DFEATURE_sql=OFF
+  -DFEATURE_network=OFF
+  -DFEATURE_dbus=OFF
+  -DFEATURE_printsupport=OFF
+  -DFEATURE_concurrent=OFF
+  -DFEATURE_xml=OFF
+  -DFEATURE_zstd=OFF
+  -DFEATURE_icu=OFF
+  -DFEATURE_jpeg=OFF
+  -DFEATURE_gif=OFF
+  -DFEATURE_sessionmanager=OFF
+  -DFEATURE_imageformatplugin=OFF
+  -DFEATURE_networkinterface=OFF
+  # Debian's source leaves out the tablet header this would need.
+  -DFEATURE_tabletevent=OFF
+  # The offscreen platform (window tests) reads fonts through FreeType on Windows.
+  -DFEATURE_freetype=ON
+  -DFEATURE_system_freetype=OFF
+  -DFEATURE_system_zlib=OFF
+  -DFEATURE_system_pcre2=OFF
+  -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_png=OFF
+  -DFEATURE_system_doubleconversion=OFF
+)
+QT_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix qt6-base-dev-tools ninja-build dpkg-dev xz-utils)
+
+# The Qt source version follows the installed host tools, which must match it exactly.
+qt_windows_version() {
+  dpkg-query -W -f='${Version}' qt6-base-dev-tools
+}
+
+# Raise when the steps below change in a way the options do not show.
+QT_WINDOWS_RECIPE=1
+
+# The cache key: Qt's version, the options, the toolchain, the compiler and the recipe.
+qt_windows_key() {
+  {
+    qt_windows_version
+    echo "$QT_WINDOWS_RECIPE"
+    printf '%s\n' "${QT_WINDOWS_OPTIONS[@]}"
+    cat "$ROOT/cmake/mingw-w64-x86_64.cmake"
+    x86_64-w64-mingw32-g++-posix --version | head -n1
+  } | sha256sum | cut -c1-12
+}
+
+# deb-src lines for the suites apt already uses, so that apt-get source finds Qt's source.
+enable_debian_sources() {
+  apt-get source --print-uris "qt6-base=$1" >/dev/null 2>&1 && return 0
+  local sudo_=""
+  [[ $(id -u) == 0 ]] || sudo_=sudo
+  local quelle
+  for quelle in /etc/apt/sources.list.d/*.sources; do
+    [[ -f $quelle ]] || continue
+    grep -q '^Types:.*deb-src' "$quelle" && continue
+    sed 's/^Types: deb$/Types: deb-src/' "$quelle" |
+      $sudo_ tee "/etc/apt/sources.list.d/kavento-src-$(basename "$quelle")" >/dev/null
+  done
+  if [[ -f /etc/apt/sources.list ]]; then
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | $sudo_ tee /etc/apt/sources.list.d/kavento-src.list >/dev/null
+  fi
+  $sudo_ apt-get update -qq
+}
+
+# Builds Qt unless the cache already holds a finished build for the same key. The stamp file is
+# written last, so a build that was stopped half way is never used; the next run resumes it.
+build_qt_windows() {
+  install_missing "${QT_WINDOWS_PACKAGES[@]}"
+  local version key cache
+  version=$(qt_windows_version)
+  key=$(qt_windows_key)
+  cache=${KAVENTO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kavento}
+  QT_WINDOWS=$cache/qt-${version%%+*}-mingw64-$key
+  if [[ -f $QT_WINDOWS/.fertig ]]; then
+    echo "Qt for Windows: $QT_WINDOWS"
+    return 0
+  fi
+  echo "Building Qt $version for Windows into $QT_WINDOWS (once; about 40 minutes on 2 cores)"
+  local arbeit=$QT_WINDOWS.arbeit
+  if [[ ! -f $arbeit/quelle/.ausgepackt ]]; then
+    rm -rf "$arbeit"
+    mkdir -p "$arbeit"
+    enable_debian_sources "$version"
+    (
+      cd "$arbeit"
+      apt-get source --download-only "qt6-base=$version" >/dev/null 2>&1
+      dpkg-source -x ./qt6-base_*.dsc quelle >/dev/null
+      rm -f ./qt6-base_*
+      touch quelle/.ausgepackt
+    )
+  fi
+  # The toolchain is kept beside Qt: Qt's own toolchain file names it by its path.
+  mkdir -p "$QT_WINDOWS"
+  cp "$ROOT/cmake/mingw-w64-x86_64.cmake" "$QT_WINDOWS/mingw-w64-x86_64.cmake"
+  cmake -S "$arbeit/quelle" -B "$arbeit/bau" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$QT_WINDOWS/mingw-w64-x86_64.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$QT_WINDOWS" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    "${QT_WINDOWS_OPTIONS[@]}" >"$arbeit/configure.log" 2>&1 || {
+    tail -n 40 "$arbeit/configure.log" >&2
+    return 1
+  }
+  cmake --build "$arbeit/bau" -j 2 >"$arbeit/build.log" 2>&1 || {
+    tail -n 60 "$arbeit/build.log" >&2
+    return 1
+  }
+  cmake --install "$arbeit/bau" >/dev/null
+  rm -rf "$arbeit"
+  touch "$QT_WINDOWS/.fertig"
+}

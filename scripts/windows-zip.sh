@@ -1,0 +1,48 @@
+# The zip for Windows players: the program, the Qt and MinGW DLLs it loads, and a short read-me.
+# Sourced by scripts/windows; sets ZIP.
+
+pack_zip() {
+  local version inhalt mingw_gcc
+  version=$(sed -n 's/^project(Kavento VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")
+  ZIP=$BUILD_WINDOWS/kavento-$version-windows-x64.zip
+  inhalt=$BUILD_WINDOWS/zip/Kavento
+  mingw_gcc=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+  rm -rf "$BUILD_WINDOWS/zip" "$ZIP"
+  mkdir -p "$inhalt/platforms" "$inhalt/styles"
+  cp "$BUILD_WINDOWS/kavento.exe" "$inhalt/"
+  cp "$QT_WINDOWS"/bin/Qt6{Core,Gui,Widgets}.dll "$inhalt/"
+  cp "$QT_WINDOWS/plugins/platforms/qwindows.dll" "$inhalt/platforms/"
+  cp "$QT_WINDOWS/plugins/styles/qwindowsvistastyle.dll" "$inhalt/styles/"
+  cp "$mingw_gcc/libgcc_s_seh-1.dll" "$mingw_gcc/libstdc++-6.dll" /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll \
+    "$inhalt/"
+  x86_64-w64-mingw32-strip "$inhalt"/*.exe "$inhalt"/*.dll "$inhalt"/*/*.dll
+  # Notepad's line ends.
+  sed 's/$/\r/' "$ROOT/assets/windows/LIESMICH.txt" >"$inhalt/LIESMICH.txt"
+  # Every DLL that the program and its plug-ins load is in the zip or part of Windows.
+  local fehlt
+  fehlt=$(pruefe_dlls "$inhalt")
+  if [[ -n $fehlt ]]; then
+    echo "the zip lacks: $fehlt" >&2
+    return 1
+  fi
+  # Fixed times and order, so that the same build gives the same zip.
+  find "$inhalt" -exec touch -d '2000-01-01 00:00:00' {} +
+  (cd "$BUILD_WINDOWS/zip" && find Kavento -print | LC_ALL=C sort | zip -q -X -@ "$ZIP")
+  echo "Windows zip: $ZIP"
+}
+
+# The DLL imports of everything in the folder that are neither in it nor Windows' own.
+pruefe_dlls() {
+  local ordner=$1 datei dll
+  local -A da=()
+  for datei in "$ordner"/*.dll; do da[$(basename "${datei,,}")]=1; done
+  for datei in "$ordner"/*.exe "$ordner"/*.dll "$ordner"/*/*.dll; do
+    while read -r dll; do
+      dll=${dll,,}
+      [[ -n ${da[$dll]:-} ]] && continue
+      [[ -f $WINEPREFIX/drive_c/windows/system32/$dll ]] && continue
+      [[ $dll == api-ms-win-* ]] && continue
+      echo -n "$dll ($(basename "$datei")) "
+    done < <(x86_64-w64-mingw32-objdump -p "$datei" | sed -n 's/^\s*DLL Name: //p')
+  done
+}

@@ -1,0 +1,154 @@
+// settings.ini on Windows, at the system's own boundary: the read-only attribute, a file another
+// program holds open, a working folder whose name lies outside every code page, and the
+// replacement of an existing file. Each failure leaves the file byte for byte and nothing beside it.
+
+#include <windows.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <string>
+
+#include "IniBytes.h"
+#include "KaventoTest.h"
+
+namespace {
+
+class WindowsDateien : public KaventoTest {
+protected:
+  std::wstring Breit(const QString& name) const {
+    return QDir::toNativeSeparators(Ordner.filePath(name)).toStdWString();
+  }
+  QStringList Eintraege() const {
+    return QDir(Ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  }
+  // A complete file as a save writes it, with the parking lot of the current column.
+  void ErwarteGespeichert(const QString& name, int parkplatz) const {
+    const QByteArray bytes = Lies(name);
+    EXPECT_TRUE(bytes.startsWith("[Information]\r\nVersion=9\r\n")) << Zeige(bytes);
+    EXPECT_TRUE(bytes.contains("[Vorher]\r\nParkplatz=" + QByteArray::number(parkplatz) + "\r\n")) << Zeige(bytes);
+    EXPECT_TRUE(bytes.contains("\r\n[Einstellungen]\r\n")) << Zeige(bytes);
+  }
+  void ErwarteMeldung(int nummer, const char* teil1, const char* teil2) const {
+    ASSERT_GT(Umgebung->Meldungen.size(), nummer);
+    const QString& meldung = Umgebung->Meldungen[nummer];
+    EXPECT_TRUE(meldung.contains(QString::fromUtf8(teil1))) << meldung.toStdString();
+    EXPECT_TRUE(meldung.contains(QString::fromUtf8(teil2))) << meldung.toStdString();
+  }
+};
+
+// Opens the file as an editor or a sync client does: others may read it, nobody may write,
+// rename or delete it while it is open.
+class TFremderGriff {
+public:
+  TFremderGriff(const std::wstring& pfad, DWORD teilen)
+      : H(::CreateFileW(pfad.c_str(), GENERIC_READ | GENERIC_WRITE, teilen, nullptr, OPEN_EXISTING,
+                        FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+  ~TFremderGriff() {
+    if (Offen()) ::CloseHandle(H);
+  }
+  TFremderGriff(const TFremderGriff&) = delete;
+  TFremderGriff& operator=(const TFremderGriff&) = delete;
+  bool Offen() const { return H != INVALID_HANDLE_VALUE; }
+
+private:
+  const HANDLE H;
+};
+
+const QByteArray Alt = "; alt\r\n[Vorher]\r\nParkplatz=2\r\n";
+
+}  // namespace
+
+TEST_F(WindowsDateien, SchreibgeschuetzteDateiBleibtUnveraendert) {
+  LegeAn(QStringLiteral("settings.ini"), Alt);
+  const std::wstring pfad = Breit(QStringLiteral("settings.ini"));
+  ASSERT_TRUE(::SetFileAttributesW(pfad.c_str(), FILE_ATTRIBUTE_READONLY));
+
+  Erzeuge();
+  EXPECT_EQ(Liste(QStringLiteral("ComboBox_ParkplatzAktuell"))->currentIndex(), 2);
+  ErwarteMeldung(0, "kann nicht erstellt werden", "schreibgeschützt");
+  Waehle(QStringLiteral("ComboBox_ParkplatzAktuell"), 1);
+  EXPECT_TRUE(Fenster->close());
+  ErwarteMeldung(1, "kann nicht geschrieben werden", "schreibgeschützt");
+
+  EXPECT_EQ(Lies(QStringLiteral("settings.ini")), Alt);
+  EXPECT_EQ(::GetFileAttributesW(pfad.c_str()) & FILE_ATTRIBUTE_READONLY, DWORD{FILE_ATTRIBUTE_READONLY});
+  EXPECT_EQ(Eintraege(), QStringList{QStringLiteral("settings.ini")});
+}
+
+// Held open with reading shared: the load reads it, every save is refused with a clear reason;
+// once the other program lets go, the next save goes through.
+TEST_F(WindowsDateien, VonAnderemProgrammGeoeffnetLesbar) {
+  LegeAn(QStringLiteral("settings.ini"), Alt);
+  {
+    const TFremderGriff editor(Breit(QStringLiteral("settings.ini")), FILE_SHARE_READ);
+    ASSERT_TRUE(editor.Offen());
+    Erzeuge();
+    EXPECT_EQ(Liste(QStringLiteral("ComboBox_ParkplatzAktuell"))->currentIndex(), 2);
+    ErwarteMeldung(0, "kann nicht erstellt werden", "von einem anderen Programm geöffnet");
+    Waehle(QStringLiteral("ComboBox_ParkplatzAktuell"), 1);
+    QTest::mouseClick(Finde<QWidget>(QStringLiteral("ToolButton_Speichern")), Qt::LeftButton);
+    ErwarteMeldung(1, "kann nicht geschrieben werden", "von einem anderen Programm geöffnet");
+    EXPECT_EQ(Lies(QStringLiteral("settings.ini")), Alt);
+    EXPECT_EQ(Eintraege(), QStringList{QStringLiteral("settings.ini")});
+  }
+  EXPECT_TRUE(Fenster->close());
+  EXPECT_EQ(Umgebung->Meldungen.size(), 2);
+  ErwarteGespeichert(QStringLiteral("settings.ini"), 1);
+  EXPECT_EQ(Eintraege(), QStringList{QStringLiteral("settings.ini")});
+}
+
+// Held open without any sharing: not even the load can read it. The save may neither replace nor
+// move it aside; the file stays as it was.
+TEST_F(WindowsDateien, VonAnderemProgrammGesperrt) {
+  LegeAn(QStringLiteral("settings.ini"), Alt);
+  {
+    const TFremderGriff sperre(Breit(QStringLiteral("settings.ini")), 0);
+    ASSERT_TRUE(sperre.Offen());
+    Erzeuge();
+    ErwarteMeldung(0, "kann nicht gelesen werden", "von einem anderen Programm geöffnet");
+    EXPECT_TRUE(Fenster->close());
+    ErwarteMeldung(1, "kann nicht geschrieben werden", "von einem anderen Programm geöffnet");
+  }
+  EXPECT_EQ(Lies(QStringLiteral("settings.ini")), Alt);
+  EXPECT_EQ(Eintraege(), QStringList{QStringLiteral("settings.ini")});
+}
+
+// A folder name outside every ANSI code page: files are found and written through the
+// wide-character API, under exactly that name.
+TEST_F(WindowsDateien, OrdnerMitNamenAusserhalbDerCodepage) {
+  const QString name = QString::fromUtf8("Stadion Ω ü 日本");
+  ASSERT_TRUE(QDir(Ordner.path()).mkdir(name));
+  const QString ordner = Ordner.filePath(name);
+  LegeAn(name + QStringLiteral("/lang.txt"), "[Information]\r\nLanguage=Test\r\n");
+  LegeAn(name + QStringLiteral("/settings.ini"), Alt);
+  ASSERT_TRUE(QDir::setCurrent(ordner));
+
+  Erzeuge();
+  EXPECT_TRUE(Umgebung->Meldungen.isEmpty()) << Umgebung->Meldungen.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(Fenster->Zustand().Einstellungsdatei,
+            QDir::toNativeSeparators(QDir(ordner).absoluteFilePath(QStringLiteral("settings.ini"))));
+  EXPECT_TRUE(Fenster->windowTitle().endsWith(QStringLiteral(" - Test"))) << Fenster->windowTitle().toStdString();
+  EXPECT_EQ(Liste(QStringLiteral("ComboBox_ParkplatzAktuell"))->currentIndex(), 2);
+  Waehle(QStringLiteral("ComboBox_ParkplatzAktuell"), 3);
+  EXPECT_TRUE(Fenster->close());
+  EXPECT_TRUE(Umgebung->Meldungen.isEmpty());
+
+  ErwarteGespeichert(name + QStringLiteral("/settings.ini"), 3);
+  EXPECT_EQ(QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            (QStringList{QStringLiteral("lang.txt"), QStringLiteral("settings.ini")}));
+}
+
+// The replaced file is an ordinary one: not hidden like the temporary file it was, not read-only.
+TEST_F(WindowsDateien, ErsetzteDateiIstGewoehnlichUndAllein) {
+  LegeAn(QStringLiteral("settings.ini"), Alt);
+  Erzeuge();
+  EXPECT_TRUE(Umgebung->Meldungen.isEmpty());
+  Waehle(QStringLiteral("ComboBox_ParkplatzAktuell"), 1);
+  EXPECT_TRUE(Fenster->close());
+
+  ErwarteGespeichert(QStringLiteral("settings.ini"), 1);
+  const DWORD attribute = ::GetFileAttributesW(Breit(QStringLiteral("settings.ini")).c_str());
+  ASSERT_NE(attribute, INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(attribute & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_TEMPORARY), DWORD{0});
+  EXPECT_EQ(Eintraege(), QStringList{QStringLiteral("settings.ini")});
+}
