@@ -87,6 +87,10 @@ TKavento::TKavento(std::shared_ptr<TUmgebung> umgebung)
   QFont schrift = font();
   if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) schrift.setFamily(QStringLiteral("Tahoma"));
   schrift.setPixelSize(11);
+  // The layout's widths are Tahoma's own advance widths. Full hinting rounds every glyph up to
+  // whole pixels (Windows' GDI default: "Gastronomie Einnahmen" grows from 119 to 128 pixels and
+  // no longer fits its cell); hinted only vertically, text keeps the font's widths on every system.
+  schrift.setHintingPreference(QFont::PreferVerticalHinting);
   setFont(schrift);
   BaueFenster();
   FormCreate();

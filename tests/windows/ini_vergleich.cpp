@@ -52,10 +52,11 @@ std::vector<std::wstring> Namen(const wchar_t* sektion, const std::wstring& date
   return namen;
 }
 
-// The platform's value, or nothing when neither of two different defaults survives.
+// The platform's value, or nothing when neither of two different defaults survives. Read into
+// 2048 characters, as the language file's values always were.
 std::optional<std::wstring> PlattformWert(const std::wstring& sektion, const std::wstring& schluessel,
                                           const std::wstring& datei) {
-  std::wstring a(1 << 16, L'\0'), b(1 << 16, L'\0');
+  std::wstring a(2048, L'\0'), b(2048, L'\0');
   const DWORD na = ::GetPrivateProfileStringW(sektion.c_str(), schluessel.c_str(), L"\x1" L"fehlt", a.data(),
                                               static_cast<DWORD>(a.size()), datei.c_str());
   const DWORD nb = ::GetPrivateProfileStringW(sektion.c_str(), schluessel.c_str(), L"\x2" L"fehlt", b.data(),
