@@ -16,8 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #else
-#include <QDir>
 #include <windows.h>
+#include <QDir>
 #endif
 
 namespace {
@@ -183,7 +183,7 @@ bool TDateiErsetzen::Schreibe(std::string_view teil) {
 bool TDateiErsetzen::Abschliessen() {
   if (Fd < 0 || !Fehler.isEmpty()) return Scheitert(QString());
   if (::fsync(Fd) != 0) return Scheitert(errno);
-  // The name comes last, just before the rename.
+    // The name comes last, just before the rename.
 #ifdef O_TMPFILE
   if (Unbenannt && !Benenne()) return false;
 #endif
@@ -320,8 +320,8 @@ bool TDateiErsetzen::ErzeugeTemp() {
   const std::wstring ordner = OrdnerVon(Ziel);
   const std::wstring basis = Ziel.substr(ordner.size() + 1);
   for (int versuch = 0; versuch < 100; ++versuch) {
-    Temp = ordner + L"\\." + basis + L'.' +
-           QString::number(QRandomGenerator::global()->generate(), 36).toStdWString() + L".tmp";
+    Temp = ordner + L"\\." + basis + L'.' + QString::number(QRandomGenerator::global()->generate(), 36).toStdWString() +
+           L".tmp";
     const HANDLE h = ::CreateFileW(Temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
     if (h != INVALID_HANDLE_VALUE) {
       Griff = h;
@@ -352,7 +352,8 @@ bool TDateiErsetzen::LegeBeiseite() {
       return true;
     }
     const DWORD fehler = ::GetLastError();
-    if (fehler != ERROR_FILE_EXISTS && fehler != ERROR_ALREADY_EXISTS) return Scheitert(TDateiLesen::Windowsgrund(fehler));
+    if (fehler != ERROR_FILE_EXISTS && fehler != ERROR_ALREADY_EXISTS)
+      return Scheitert(TDateiLesen::Windowsgrund(fehler));
   }
   return Scheitert(EEXIST);
 }

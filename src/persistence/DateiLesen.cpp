@@ -200,13 +200,10 @@ QString TDateiLesen::Systemgrund(int fehler) { return QString::fromLocal8Bit(std
 QString TDateiLesen::Windowsgrund(unsigned long fehler) {
   switch (fehler) {
     case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-      return QString::fromUtf8("die Datei ist von einem anderen Programm geöffnet");
+    case ERROR_LOCK_VIOLATION: return QString::fromUtf8("die Datei ist von einem anderen Programm geöffnet");
     case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-      return QString::fromUtf8("der Datenträger ist voll");
-    default:
-      return qt_error_string(static_cast<int>(fehler)).trimmed();
+    case ERROR_HANDLE_DISK_FULL: return QString::fromUtf8("der Datenträger ist voll");
+    default: return qt_error_string(static_cast<int>(fehler)).trimmed();
   }
 }
 

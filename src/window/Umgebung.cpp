@@ -16,8 +16,8 @@ void TUmgebung::Fehlermeldung(QWidget* parent, const QString& titel, const QStri
 #ifdef _WIN32
   // The system's own box: read by every Windows screen reader, closed as players know it.
   const HWND besitzer = parent ? reinterpret_cast<HWND>(parent->window()->winId()) : nullptr;
-  ::MessageBoxW(besitzer, reinterpret_cast<const wchar_t*>(text.utf16()), reinterpret_cast<const wchar_t*>(titel.utf16()),
-                MB_OK | MB_ICONERROR);
+  ::MessageBoxW(besitzer, reinterpret_cast<const wchar_t*>(text.utf16()),
+                reinterpret_cast<const wchar_t*>(titel.utf16()), MB_OK | MB_ICONERROR);
 #else
   QMessageBox box(QMessageBox::Critical, titel, text, QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);

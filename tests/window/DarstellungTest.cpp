@@ -81,8 +81,11 @@ public:
       const auto tinte = Tintenspalten(bild, grund);
       const auto frei = Tintenspalten(Frei(t.Ganz, t.Schrift, grund, farbe, label->height()), grund);
       ASSERT_TRUE(tinte && frei);
-      // Drawn in the label at the same size, but at another sub-pixel offset.
-      EXPECT_GE(tinte->Breite(), frei->Breite() - qCeil(bild.devicePixelRatio()));
+      // Drawn in the label at the same size, but at another sub-pixel offset; on Windows' own
+      // platform ClearType's colour fringes move the outermost ink by up to one pixel more.
+      const int versatz =
+          qCeil(bild.devicePixelRatio()) * (QGuiApplication::platformName() == QStringLiteral("windows") ? 2 : 1);
+      EXPECT_GE(tinte->Breite(), frei->Breite() - versatz);
       ++geprueft;
     }
     EXPECT_GE(geprueft, 30);

@@ -23,7 +23,8 @@ namespace {
 
 std::string Utf8(const std::wstring& text) {
   if (text.empty()) return {};
-  const int n = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+  const int n =
+      ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
   std::string aus(static_cast<std::size_t>(n), '\0');
   ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), aus.data(), n, nullptr, nullptr);
   return aus;
@@ -40,9 +41,10 @@ std::wstring Breit(const std::string& utf8) {
 // A list of zero-terminated strings, as the profile functions return names.
 std::vector<std::wstring> Namen(const wchar_t* sektion, const std::wstring& datei) {
   std::wstring puffer(1 << 16, L'\0');
-  const DWORD n = sektion ? ::GetPrivateProfileStringW(sektion, nullptr, L"", puffer.data(), static_cast<DWORD>(puffer.size()),
-                                                       datei.c_str())
-                          : ::GetPrivateProfileSectionNamesW(puffer.data(), static_cast<DWORD>(puffer.size()), datei.c_str());
+  const DWORD n =
+      sektion ? ::GetPrivateProfileStringW(sektion, nullptr, L"", puffer.data(), static_cast<DWORD>(puffer.size()),
+                                           datei.c_str())
+              : ::GetPrivateProfileSectionNamesW(puffer.data(), static_cast<DWORD>(puffer.size()), datei.c_str());
   std::vector<std::wstring> namen;
   for (std::size_t i = 0; i < n;) {
     const std::wstring name(puffer.c_str() + i);
@@ -57,10 +59,14 @@ std::vector<std::wstring> Namen(const wchar_t* sektion, const std::wstring& date
 std::optional<std::wstring> PlattformWert(const std::wstring& sektion, const std::wstring& schluessel,
                                           const std::wstring& datei) {
   std::wstring a(2048, L'\0'), b(2048, L'\0');
-  const DWORD na = ::GetPrivateProfileStringW(sektion.c_str(), schluessel.c_str(), L"\x1" L"fehlt", a.data(),
-                                              static_cast<DWORD>(a.size()), datei.c_str());
-  const DWORD nb = ::GetPrivateProfileStringW(sektion.c_str(), schluessel.c_str(), L"\x2" L"fehlt", b.data(),
-                                              static_cast<DWORD>(b.size()), datei.c_str());
+  const DWORD na = ::GetPrivateProfileStringW(sektion.c_str(), schluessel.c_str(),
+                                              L"\x1"
+                                              L"fehlt",
+                                              a.data(), static_cast<DWORD>(a.size()), datei.c_str());
+  const DWORD nb = ::GetPrivateProfileStringW(sektion.c_str(), schluessel.c_str(),
+                                              L"\x2"
+                                              L"fehlt",
+                                              b.data(), static_cast<DWORD>(b.size()), datei.c_str());
   a.resize(na);
   b.resize(nb);
   if (a != b) return std::nullopt;
@@ -134,7 +140,8 @@ int wmain(int argc, wchar_t** argv) {
 
     std::set<std::pair<std::string, std::string>> paare = FensterSchluessel();
     for (const std::wstring& sektion : Namen(nullptr, datei)) {
-      for (const std::wstring& schluessel : Namen(sektion.c_str(), datei)) paare.insert({Utf8(sektion), Utf8(schluessel)});
+      for (const std::wstring& schluessel : Namen(sektion.c_str(), datei))
+        paare.insert({Utf8(sektion), Utf8(schluessel)});
     }
     const std::string name = Utf8(datei.substr(datei.find_last_of(L"\\/") + 1));
     for (const auto& [sektion, schluessel] : paare) {
@@ -142,7 +149,8 @@ int wmain(int argc, wchar_t** argv) {
       const std::optional<std::string> p = plattform ? std::optional<std::string>(Utf8(*plattform)) : std::nullopt;
       const std::optional<std::string> k = kavento.Wert(sektion, schluessel);
       if (p != k) {
-        gefunden.insert(name + " [" + sektion + "] " + schluessel + ": platform " + Zeige(p) + " | Kavento " + Zeige(k));
+        gefunden.insert(name + " [" + sektion + "] " + schluessel + ": platform " + Zeige(p) + " | Kavento " +
+                        Zeige(k));
       }
     }
   }
