@@ -1,12 +1,13 @@
 // lang.txt on arbitrary bytes: the decoding gives valid UTF-8 (Windows-1252 and well-formed UTF-16
-// survive the round trip), and every key the window reads gives what a plain one-pass reading of
-// the rules gives: a header runs to the first ']', only the first section of a name is read, first
-// occurrence of a key counts, names without regard to case, blanks and one pair of quotes dropped,
-// at most 2047 characters, never a cut character.
+// survive the round trip, UTF-8 without a mark stays as it is), and every key the window reads
+// gives what a plain one-pass reading of the rules gives: a header runs to the first ']', only the
+// first section of a name is read, first occurrence of a key counts, names without regard to case,
+// blanks and one pair of quotes dropped, at most 2047 characters, never a cut character.
 
 #include <QByteArrayView>
 #include <QString>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -160,7 +161,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::string_view einheiten = bytes.substr(2);
     if (IstWohlgeformtesUtf16(einheiten)) Pruefe(NachUtf16Le(text) == einheiten, "UTF-16 round trip");
   } else if (!bytes.starts_with("\xEF\xBB\xBF")) {
-    Pruefe(Utf8NachWin1252(text) == bytes, "Windows-1252 round trip");
+    // Valid UTF-8 beyond ASCII stays as it is; everything else is Windows-1252.
+    const bool mehrbyte = std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
+    if (mehrbyte && IstUtf8(bytes))
+      Pruefe(text == bytes, "UTF-8 without a mark changed");
+    else
+      Pruefe(Utf8NachWin1252(text) == bytes, "Windows-1252 round trip");
   }
 
   const TSprachDatei datei = TSprachDatei::Lesen(text);

@@ -244,10 +244,11 @@ std::vector<TFall> Faelle() {
        {{titel, QStringLiteral("Kavento (Version 9) - ohne Klammer")},
         {QStringLiteral("Label_Parkplatz<col>"), QStringLiteral("Erster")},
         {QStringLiteral("ToolButton_NeuLaden"), QStringLiteral("Reload")}}},
-      // Without the byte-order mark the same bytes are Windows-1252.
-      {"Utf8OhneBomIstWindows1252",
-       "[Information]\nLanguage=T\xC3\xBCrk\n",
-       {{titel, QStringLiteral("Kavento (Version 9) - TÃ¼rk")}}},
+      // What Linux editors write: UTF-8 without the byte-order mark.
+      {"Utf8OhneBom",
+       "[Information]\nLanguage=T\xC3\xBCrk\n[Strings]\n11=\xE2\x82\xAC\n[Labels]\n4=Eintritt (\xE2\x82\xAC):\n",
+       {{titel, QStringLiteral("Kavento (Version 9) - Türk")},
+        {QStringLiteral("LabeledEdit_Eintritt<col>"), QStringLiteral("Eintritt (€):")}}},
       {"Tribuenennamen", "[Stadium]\n1=North-west\n2=North\n9=Pitch\n", {{titel, MitSprache}}},
       {"Beschriftungen1Bis5",
        "[Labels]\n1=Parking:\n2=Public transport:\n3=Catering:\n4=Ticket:\n5=Crowd:\n",
