@@ -24,9 +24,9 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 14> Sektionen{"Information", "Stadium", "Strings",    "Bank",    "Stand",
-                                                     "Turf",        "Parking", "PubTrans",   "Gastro",  "Deco",
-                                                     "Groups",      "Labels",  "Statistics", "Settings"};
+constexpr std::array<std::string_view, 15> Sektionen{"Information", "Stadium", "Strings",    "Bank",     "Stand",
+                                                     "Turf",        "Parking", "PubTrans",   "Gastro",   "Deco",
+                                                     "Groups",      "Labels",  "Statistics", "Settings", "Messages"};
 
 std::string Gross(std::string_view text) {
   std::string ergebnis(text);

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <string>
+
+#include "Meldungen.h"
+#include "QText.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -18,8 +22,6 @@ namespace {
 
 // Room beyond the file's size: the load's few added keys then fit without a second buffer.
 constexpr std::size_t Spielraum = 4096;
-
-QString ZeigtInsLeere() { return QString::fromUtf8("die Verknüpfung zeigt auf keine vorhandene Datei"); }
 
 #ifndef _WIN32
 
@@ -51,7 +53,7 @@ int Oeffne(const QByteArray& name, std::size_t hoechstens, TDateiLesen::TErgebni
     if (fehler == ENOENT && ::lstat(name.constData(), &st) != 0) {
       e.Art = TDateiLesen::TArt::Fehlt;
     } else {
-      e.Grund = fehler == ENOENT ? ZeigtInsLeere() : TDateiLesen::Systemgrund(fehler);
+      e.Grund = fehler == ENOENT ? TDateiLesen::ZeigtInsLeere() : TDateiLesen::Systemgrund(fehler);
       e.Gewoehnlich = IstGewoehnlich(name);
     }
     return -1;
@@ -116,13 +118,13 @@ void LiesBis(int fd, std::size_t groesse, std::size_t hoechstens, TDateiLesen::T
 
 QString TDateiLesen::Systemgrund(int fehler) { return QString::fromLocal8Bit(std::strerror(fehler)); }
 
-QString TDateiLesen::KeineGewoehnlicheDatei() {
-  return QString::fromUtf8("keine gewöhnliche Datei (etwa eine Pipe oder ein Gerät)");
-}
+QString TDateiLesen::KeineGewoehnlicheDatei() { return Q(Meldung(mKeineGewoehnlicheDatei)); }
 
 QString TDateiLesen::ZuGross(std::size_t hoechstens) {
-  return QString::fromUtf8("die Datei ist zu groß (mehr als %1 MiB)").arg(hoechstens >> 20);
+  return Q(Meldung(mZuGross, {std::to_string(hoechstens >> 20)}));
 }
+
+QString TDateiLesen::ZeigtInsLeere() { return Q(Meldung(mZeigtInsLeere)); }
 
 QString TDateiLesen::Arbeitsordner() {
 #ifndef _WIN32

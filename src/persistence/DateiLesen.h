@@ -31,8 +31,9 @@ public:
   // The folder the process works in; also a folder that was deleted since (never "/" instead).
   static QString Arbeitsordner();
 
-  // The reason texts shared with the writer.
+  // The reason texts shared with the writer, in the words of the language file (Meldungen.h).
   static QString Systemgrund(int fehler);
   static QString KeineGewoehnlicheDatei();
   static QString ZuGross(std::size_t hoechstens);
+  static QString ZeigtInsLeere();
 };

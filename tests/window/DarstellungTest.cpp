@@ -195,7 +195,7 @@ TEST_F(Darstellung, ZahlenBleibenInDenExtremenGanz) {
   }
 }
 
-TEST_F(Darstellung, DeutscheTexteBleibenGanzUndJedesSteuerelementSichtbar) {
+TEST_F(Darstellung, TexteBleibenGanzUndJedesSteuerelementSichtbar) {
   Erzeuge();
   Waehle(QStringLiteral("ComboBox_GastronomieGeplant"), 1);
   PruefeSteuerelemente(false);
