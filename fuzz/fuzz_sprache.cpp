@@ -85,9 +85,10 @@ std::string NachUtf16Le(std::string_view utf8) {
   return bytes;
 }
 
-// Qt's decoder as a second opinion.
+// Qt's decoder as a second opinion. Stateless, so that a sequence cut off at the end counts as
+// an error instead of waiting for more input.
 bool IstUtf8(std::string_view text) {
-  QStringDecoder dekoder(QStringDecoder::Utf8);
+  QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString ergebnis = dekoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
   return !dekoder.hasError();
 }
