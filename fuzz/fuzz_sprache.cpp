@@ -1,12 +1,13 @@
 // lang.txt on arbitrary bytes: the decoding gives valid UTF-8 (Windows-1252 and well-formed UTF-16
-// survive the round trip), and every key the window reads gives what a plain one-pass reading of
-// the rules gives: a header runs to the first ']', only the first section of a name is read, first
-// occurrence of a key counts, names without regard to case, blanks and one pair of quotes dropped,
-// at most 2047 characters, never a cut character.
+// survive the round trip, UTF-8 without a mark stays as it is), and every key the window reads
+// gives what a plain one-pass reading of the rules gives: a header runs to the first ']', only the
+// first section of a name is read, first occurrence of a key counts, names without regard to case,
+// blanks and one pair of quotes dropped, at most 2047 characters, never a cut character.
 
 #include <QByteArrayView>
 #include <QString>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -23,9 +24,9 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 14> Sektionen{"Information", "Stadium", "Strings",    "Bank",    "Stand",
-                                                     "Turf",        "Parking", "PubTrans",   "Gastro",  "Deco",
-                                                     "Groups",      "Labels",  "Statistics", "Settings"};
+constexpr std::array<std::string_view, 15> Sektionen{"Information", "Stadium", "Strings",    "Bank",     "Stand",
+                                                     "Turf",        "Parking", "PubTrans",   "Gastro",   "Deco",
+                                                     "Groups",      "Labels",  "Statistics", "Settings", "Messages"};
 
 std::string Gross(std::string_view text) {
   std::string ergebnis(text);
@@ -84,9 +85,10 @@ std::string NachUtf16Le(std::string_view utf8) {
   return bytes;
 }
 
-// Qt's decoder as a second opinion.
+// Qt's decoder as a second opinion. Stateless, so that a sequence cut off at the end counts as
+// an error instead of waiting for more input.
 bool IstUtf8(std::string_view text) {
-  QStringDecoder dekoder(QStringDecoder::Utf8);
+  QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString ergebnis = dekoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
   return !dekoder.hasError();
 }
@@ -160,7 +162,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::string_view einheiten = bytes.substr(2);
     if (IstWohlgeformtesUtf16(einheiten)) Pruefe(NachUtf16Le(text) == einheiten, "UTF-16 round trip");
   } else if (!bytes.starts_with("\xEF\xBB\xBF")) {
-    Pruefe(Utf8NachWin1252(text) == bytes, "Windows-1252 round trip");
+    // Valid UTF-8 beyond ASCII stays as it is; everything else is Windows-1252.
+    const bool mehrbyte = std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
+    if (mehrbyte && IstUtf8(bytes))
+      Pruefe(text == bytes, "UTF-8 without a mark changed");
+    else
+      Pruefe(Utf8NachWin1252(text) == bytes, "Windows-1252 round trip");
   }
 
   const TSprachDatei datei = TSprachDatei::Lesen(text);

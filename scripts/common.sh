@@ -3,13 +3,17 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${KAVENTO_BUILD_DIR:-$ROOT/build}
 
-PACKAGES=(cmake make g++ pkg-config gzip qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-wine xvfb xauth)
+# What building and running the program needs; xvfb only where there is no display.
+PACKAGES=(cmake make g++ pkg-config gzip qt6-base-dev libgl-dev fonts-wine)
+XVFB_PACKAGES=(xvfb xauth)
+# The libraries of the tests and benchmarks.
+TEST_LIBS=(libgtest-dev libgmock-dev libbenchmark-dev)
 # clang with its libFuzzer and sanitizer runtime, for scripts/fuzz. The unversioned names keep
 # the runtime at clang's own version.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
-# What the test command needs beyond the build: the fuzz tools, the desktop-file and package checkers.
-TEST_PACKAGES=("${FUZZ_PACKAGES[@]}" desktop-file-utils appstream dpkg-dev file lintian)
+# What the test command needs beyond the program: the test libraries, the fuzz tools, the
+# desktop-file and package checkers.
+TEST_PACKAGES=("${TEST_LIBS[@]}" "${FUZZ_PACKAGES[@]}" desktop-file-utils appstream dpkg-dev file lintian)
 # What scripts/bildschirmfoto needs to find the window and save it.
 FOTO_PACKAGES=(xdotool imagemagick)
 
@@ -26,7 +30,16 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo_ apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# Configures with the given options and builds everything.
 configure_and_build() {
   cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   cmake --build "$BUILD" -j 2
+}
+
+# Builds the given targets. A new build folder is configured without tests and benchmarks, which
+# need libraries the program does not; one configured before keeps its options.
+build_targets() {
+  [[ -f $BUILD/CMakeCache.txt ]] ||
+    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAVENTO_TESTS=OFF -DKAVENTO_BENCH=OFF >/dev/null
+  cmake --build "$BUILD" -j 2 --target "$@"
 }

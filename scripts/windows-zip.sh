@@ -1,4 +1,5 @@
-# The zip for Windows players: the program, the Qt and MinGW DLLs it loads, and a short read-me.
+# The zip for Windows players: the program, the Qt and MinGW DLLs it loads, the language files and
+# a short read-me.
 # Sourced by scripts/windows; sets ZIP.
 
 pack_zip() {
@@ -18,6 +19,10 @@ pack_zip() {
   x86_64-w64-mingw32-strip "$inhalt"/*.exe "$inhalt"/*.dll "$inhalt"/*/*.dll
   # Notepad's line ends.
   sed 's/$/\r/' "$ROOT/assets/windows/LIESMICH.txt" >"$inhalt/LIESMICH.txt"
+  # The shipped language files, to be copied beside kavento.exe as lang.txt.
+  mkdir -p "$inhalt/Sprachen"
+  local datei
+  for datei in "$ROOT"/sprachen/lang.*.txt; do sed 's/$/\r/' "$datei" >"$inhalt/Sprachen/$(basename "$datei")"; done
   # Every DLL that the program and its plug-ins load is in the zip or part of Windows.
   local fehlt
   fehlt=$(pruefe_dlls "$inhalt")

@@ -56,6 +56,26 @@ inline constexpr std::string_view DekoSektion = "Deco";
 extern const std::array<std::string_view, 5> GruppenRolle;
 // Role words of a column's captions: three labels, then the two edit captions.
 extern const std::array<std::string_view, 5> BeschriftungsRolle;
+// Every section the language load reads, with its keys 1 to Schluessel; besides these it reads
+// only Language in [Information]. The shipped language files name exactly these keys.
+struct TSprachSektion {
+  std::string_view Name;
+  unsigned Schluessel;
+};
+// clang-format off
+inline constexpr std::array<TSprachSektion, 14> SprachSektionen{{
+    {"Stadium", 9},  {"Strings", 14}, {"Bank", 10},   {"Stand", 11},  {"Turf", 5},        {"Parking", 10},
+    {"PubTrans", 10}, {"Gastro", 7},  {"Deco", 16},   {"Groups", 8},  {"Labels", 5},      {"Statistics", 18},
+    {"Settings", 6}, {"Messages", 15},
+}};
+// clang-format on
+constexpr unsigned SchluesselVon(std::string_view sektion) {
+  for (const TSprachSektion& s : SprachSektionen) {
+    if (s.Name == sektion) return s.Schluessel;
+  }
+  return 0;
+}
+
 // Column words.
 inline constexpr std::string_view Aktuell = "Aktuell";
 inline constexpr std::string_view Geplant = "Geplant";

@@ -177,6 +177,21 @@ std::string Utf8Bereinigt(std::string_view rest) {
   return ergebnis;
 }
 
+// Valid UTF-8 with at least one character beyond ASCII: what Linux editors write. Windows-1252
+// text with umlauts almost never passes, since an umlaut byte alone is no valid sequence; pure
+// ASCII reads the same either way.
+bool IstMehrbyteUtf8(std::string_view bytes) {
+  bool mehrbyte = false;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    const TDekodiert d = DekodiereUtf8(bytes, pos);
+    if (!d.Gueltig) return false;
+    mehrbyte = mehrbyte || d.Laenge > 1;
+    pos += d.Laenge;
+  }
+  return mehrbyte;
+}
+
 }  // namespace
 
 std::string TextdateiNachUtf8(std::string_view bytes) {
@@ -184,5 +199,6 @@ std::string TextdateiNachUtf8(std::string_view bytes) {
   constexpr std::string_view Utf16LeBom = "\xFF\xFE";
   if (bytes.starts_with(Utf8Bom)) return Utf8Bereinigt(bytes.substr(Utf8Bom.size()));
   if (bytes.starts_with(Utf16LeBom)) return Utf16LeNachUtf8(bytes.substr(Utf16LeBom.size()));
+  if (IstMehrbyteUtf8(bytes)) return std::string(bytes);
   return Win1252NachUtf8(bytes);
 }

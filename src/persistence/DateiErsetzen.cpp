@@ -10,6 +10,8 @@
 #include <string>
 
 #include "DateiLesen.h"
+#include "Meldungen.h"
+#include "QText.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -24,7 +26,7 @@ namespace {
 
 #ifndef _WIN32
 QString Ordnergrund(const QByteArray& ordner) {
-  return QString::fromUtf8("der Ordner „%1“ existiert nicht mehr").arg(QFile::decodeName(ordner));
+  return Q(Meldung(mOrdnerFehlt, {QFile::decodeName(ordner).toStdString()}));
 }
 
 QByteArray OrdnerVon(const QByteArray& datei) {
@@ -61,7 +63,7 @@ TDateiErsetzen::~TDateiErsetzen() {
 }
 
 bool TDateiErsetzen::Scheitert(const QString& grund) {
-  if (Fehler.isEmpty()) Fehler = grund.isEmpty() ? QStringLiteral("Schreibfehler") : grund;
+  if (Fehler.isEmpty()) Fehler = grund.isEmpty() ? Q(Meldung(mSchreibfehler)) : grund;
   return false;
 }
 
@@ -78,8 +80,7 @@ bool TDateiErsetzen::Beginne() {
     if (S_ISLNK(st.st_mode)) {
       const std::unique_ptr<char, decltype(&std::free)> echt(::realpath(name.constData(), nullptr), &std::free);
       if (!echt) {
-        return Scheitert(errno == ENOENT ? QString::fromUtf8("die Verknüpfung zeigt auf keine vorhandene Datei")
-                                         : TDateiLesen::Systemgrund(errno));
+        return Scheitert(errno == ENOENT ? TDateiLesen::ZeigtInsLeere() : TDateiLesen::Systemgrund(errno));
       }
       Ziel = echt.get();
       if (::stat(Ziel.constData(), &st) != 0) return Scheitert(errno);
@@ -256,7 +257,7 @@ bool OrdnerFehlt(const std::wstring& datei) {
 }
 
 QString Ordnergrund(const std::wstring& datei) {
-  return QString::fromUtf8("der Ordner „%1“ existiert nicht mehr").arg(QString::fromStdWString(OrdnerVon(datei)));
+  return Q(Meldung(mOrdnerFehlt, {QString::fromStdWString(OrdnerVon(datei)).toStdString()}));
 }
 
 // The file a link leads to, or empty with the error set.
@@ -293,7 +294,7 @@ bool TDateiErsetzen::Beginne() {
     if (ziel.empty()) {
       const DWORD fehler = ::GetLastError();
       return Scheitert(fehler == ERROR_FILE_NOT_FOUND || fehler == ERROR_PATH_NOT_FOUND
-                           ? QString::fromUtf8("die Verknüpfung zeigt auf keine vorhandene Datei")
+                           ? TDateiLesen::ZeigtInsLeere()
                            : TDateiLesen::Windowsgrund(fehler));
     }
     Ziel = std::move(ziel);

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <string>
+
+#include "Meldungen.h"
+#include "QText.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -20,8 +24,6 @@ namespace {
 
 // Room beyond the file's size: the load's few added keys then fit without a second buffer.
 constexpr std::size_t Spielraum = 4096;
-
-QString ZeigtInsLeere() { return QString::fromUtf8("die Verknüpfung zeigt auf keine vorhandene Datei"); }
 
 #ifndef _WIN32
 
@@ -67,7 +69,7 @@ int Oeffne(const QString& pfad, std::size_t hoechstens, TDateiLesen::TErgebnis& 
     if (fehler == ENOENT && ::lstat(name.constData(), &st) != 0) {
       e.Art = TDateiLesen::TArt::Fehlt;
     } else {
-      e.Grund = fehler == ENOENT ? ZeigtInsLeere() : TDateiLesen::Systemgrund(fehler);
+      e.Grund = fehler == ENOENT ? TDateiLesen::ZeigtInsLeere() : TDateiLesen::Systemgrund(fehler);
       e.Gewoehnlich = IstGewoehnlich(name);
     }
     return -1;
@@ -138,7 +140,7 @@ HANDLE Oeffne(const QString& pfad, std::size_t hoechstens, TDateiLesen::TErgebni
   if (h == INVALID_HANDLE_VALUE) {
     const DWORD fehler = ::GetLastError();
     const bool insLeere = fehler == ERROR_FILE_NOT_FOUND || fehler == ERROR_PATH_NOT_FOUND;
-    e.Grund = insLeere ? ZeigtInsLeere() : TDateiLesen::Windowsgrund(fehler);
+    e.Grund = insLeere ? TDateiLesen::ZeigtInsLeere() : TDateiLesen::Windowsgrund(fehler);
     e.Gewoehnlich = !insLeere && !(attribute & FILE_ATTRIBUTE_REPARSE_POINT);
     return INVALID_HANDLE_VALUE;
   }
@@ -200,23 +202,23 @@ QString TDateiLesen::Systemgrund(int fehler) { return QString::fromLocal8Bit(std
 QString TDateiLesen::Windowsgrund(unsigned long fehler) {
   switch (fehler) {
     case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION: return QString::fromUtf8("die Datei ist von einem anderen Programm geöffnet");
+    case ERROR_LOCK_VIOLATION: return Q(Meldung(mAnderesProgramm));
     case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL: return QString::fromUtf8("der Datenträger ist voll");
+    case ERROR_HANDLE_DISK_FULL: return Q(Meldung(mDatentraegerVoll));
     default: return qt_error_string(static_cast<int>(fehler)).trimmed();
   }
 }
 
-QString TDateiLesen::Schreibgeschuetzt() { return QString::fromUtf8("die Datei ist schreibgeschützt"); }
+QString TDateiLesen::Schreibgeschuetzt() { return Q(Meldung(mSchreibgeschuetzt)); }
 #endif
 
-QString TDateiLesen::KeineGewoehnlicheDatei() {
-  return QString::fromUtf8("keine gewöhnliche Datei (etwa eine Pipe oder ein Gerät)");
-}
+QString TDateiLesen::KeineGewoehnlicheDatei() { return Q(Meldung(mKeineGewoehnlicheDatei)); }
 
 QString TDateiLesen::ZuGross(std::size_t hoechstens) {
-  return QString::fromUtf8("die Datei ist zu groß (mehr als %1 MiB)").arg(hoechstens >> 20);
+  return Q(Meldung(mZuGross, {std::to_string(hoechstens >> 20)}));
 }
+
+QString TDateiLesen::ZeigtInsLeere() { return Q(Meldung(mZeigtInsLeere)); }
 
 QString TDateiLesen::Arbeitsordner() {
 #ifndef _WIN32

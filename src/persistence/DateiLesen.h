@@ -31,7 +31,8 @@ public:
   // The folder the process works in; also a folder that was deleted since (never "/" instead).
   static QString Arbeitsordner();
 
-  // The reason texts shared with the writer: for an errno value, and for a Windows error code.
+  // The reason texts shared with the writer, in the words of the language file (Meldungen.h):
+  // for an errno value, and on Windows for a system error code.
   static QString Systemgrund(int fehler);
 #ifdef _WIN32
   static QString Windowsgrund(unsigned long fehler);
@@ -39,4 +40,5 @@ public:
 #endif
   static QString KeineGewoehnlicheDatei();
   static QString ZuGross(std::size_t hoechstens);
+  static QString ZeigtInsLeere();
 };

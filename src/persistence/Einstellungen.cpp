@@ -12,6 +12,7 @@
 #include "DateiLesen.h"
 #include "EinstellungsFormular.h"
 #include "IniKopie.h"
+#include "Meldungen.h"
 #include "QText.h"
 #include "TextTabellen.h"
 #include "Windows1252.h"
@@ -171,20 +172,14 @@ private:
   TEinstellungsFormular& Formular;
 };
 
-QString Meldung(const char* vorlage, const QString& pfad, const QString& grund) {
-  return QString::fromUtf8(vorlage).arg(pfad, grund);
+QString MeldungMit(TMeldungNr nr, const QString& pfad, const QString& grund) {
+  return Q(Meldung(nr, {pfad.toStdString(), grund.toStdString()}));
 }
 
 // Adds a message on a line of its own.
 void Melde(QString& meldungen, const QString& text) {
   if (!meldungen.isEmpty()) meldungen += QLatin1Char('\n');
   meldungen += text;
-}
-
-QString AufbewahrtMeldung(const QString& pfad, const QString& bak) {
-  return QString::fromUtf8(
-             "Die bisherige Einstellungsdatei „%1“ konnte nicht gelesen werden; sie bleibt als „%2“ erhalten.")
-      .arg(pfad, bak);
 }
 
 QString Speicherfehler() { return TDateiLesen::Systemgrund(ENOMEM); }
@@ -228,9 +223,9 @@ bool TEinstellungen::Speichern(TEinstellungsFormular& formular, const QString& p
     ergebnis.Grund = Speicherfehler();
   }
   QString meldungen;
-  if (!ergebnis.Aufbewahrt.isEmpty()) Melde(meldungen, AufbewahrtMeldung(pfad, ergebnis.Aufbewahrt));
+  if (!ergebnis.Aufbewahrt.isEmpty()) Melde(meldungen, MeldungMit(mAufbewahrt, pfad, ergebnis.Aufbewahrt));
   if (!ergebnis.Grund.isEmpty()) {
-    Melde(meldungen, Meldung("Die Einstellungsdatei „%1“ kann nicht geschrieben werden: %2", pfad, ergebnis.Grund));
+    Melde(meldungen, MeldungMit(mNichtGeschrieben, pfad, ergebnis.Grund));
   }
   if (!meldungen.isEmpty()) formular.ZeigeFehler(meldungen);
   return ergebnis.Grund.isEmpty();
@@ -247,7 +242,7 @@ void TEinstellungen::Laden(TEinstellungsFormular& formular, const QString& pfad,
     TLadeSperre sperre(formular);
     try {
       if (datei.Art == TDateiLesen::TArt::Fehler) {
-        fehler = Meldung("Die Einstellungsdatei „%1“ kann nicht gelesen werden: %2", pfad, datei.Grund);
+        fehler = MeldungMit(mNichtGelesen, pfad, datei.Grund);
       } else {
         TIniKopie ini = TIniKopie::Uebernehmen(std::move(datei.Bytes));
         // Steps 4 to 9; the write-back and the recalculation follow however they end.
@@ -255,22 +250,20 @@ void TEinstellungen::Laden(TEinstellungsFormular& formular, const QString& pfad,
           Erneuere(ini);
           SetzeSteuerelemente(ini, formular);
         } catch (const std::bad_alloc&) {
-          fehler = Meldung("Die Einstellungsdatei „%1“ kann nicht geladen werden: %2", pfad, Speicherfehler());
+          fehler = MeldungMit(mNichtGeladen, pfad, Speicherfehler());
         } catch (const std::exception& e) {
-          fehler = Meldung("Die Einstellungsdatei „%1“ kann nicht geladen werden: %2", pfad,
-                           QString::fromLocal8Bit(e.what()));
+          fehler = MeldungMit(mNichtGeladen, pfad, QString::fromLocal8Bit(e.what()));
         } catch (...) {
-          fehler = Meldung("Die Einstellungsdatei „%1“ kann nicht geladen werden: %2", pfad,
-                           QStringLiteral("unbekannter Fehler"));
+          fehler = MeldungMit(mNichtGeladen, pfad, Q(Meldung(mUnbekannterFehler)));
         }
         const TGeschrieben ergebnis = SchreibeDatei(
             pfad, [&ini](const TAusgabe& ausgabe) { return ini.Schreiben(ausgabe); }, schreiber);
         if (!ergebnis.Grund.isEmpty()) {
-          Melde(fehler, Meldung("Die Einstellungsdatei „%1“ kann nicht erstellt werden: %2", pfad, ergebnis.Grund));
+          Melde(fehler, MeldungMit(mNichtErstellt, pfad, ergebnis.Grund));
         }
       }
     } catch (const std::bad_alloc&) {
-      Melde(fehler, Meldung("Die Einstellungsdatei „%1“ kann nicht geladen werden: %2", pfad, Speicherfehler()));
+      Melde(fehler, MeldungMit(mNichtGeladen, pfad, Speicherfehler()));
     }
   }
   if (!fehler.isEmpty()) formular.ZeigeFehler(fehler);

@@ -78,8 +78,23 @@ void TBeschriftung::paintEvent(QPaintEvent*) {
   const int ausrichtung =
       static_cast<int>(QStyle::visualAlignment(rechtsNachLinks ? Qt::RightToLeft : Qt::LeftToRight, alignment())) |
       (rechtsNachLinks ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
-  style()->drawItemText(&maler, contentsRect(), ausrichtung, palette(), isEnabled(), darstellung.Text,
-                        foregroundRole());
+  if (darstellung.Schrift == font()) {
+    style()->drawItemText(&maler, contentsRect(), ausrichtung, palette(), isEnabled(), darstellung.Text,
+                          foregroundRole());
+    return;
+  }
+  // A figure in a smaller font stands on the baseline the label's own font gives the row, so it
+  // keeps to its row. The painter places a line box (ascent over descent) at the top, bottom or
+  // centre; the smaller text moves by the difference of the two baselines so placed.
+  const QFontMetricsF eigene(font(), this), kleinere(darstellung.Schrift, this);
+  const auto grundlinie = [ausrichtung](const QFontMetricsF& m) {
+    if (ausrichtung & Qt::AlignTop) return m.ascent();
+    if (ausrichtung & Qt::AlignBottom) return -m.descent();
+    return (m.ascent() - m.descent()) / 2;
+  };
+  maler.setPen(palette().color(foregroundRole()));
+  maler.drawText(QRectF(contentsRect()).translated(0, grundlinie(eigene) - grundlinie(kleinere)), ausrichtung,
+                 darstellung.Text);
 }
 
 bool TBeschriftung::event(QEvent* event) {

@@ -21,6 +21,7 @@
 #include "Bilder.h"
 #include "DateiLesen.h"
 #include "Einstellungen.h"
+#include "Meldungen.h"
 #include "QText.h"
 #include "Rechnen.h"
 #include "SprachDatei.h"
@@ -59,9 +60,10 @@ std::optional<std::int32_t> AlsGanzzahl(const QString& text) {
 QString KeineGanzzahl(const QString& text) {
   // A pasted number can be thousands of digits long; the box shows its beginning and length.
   constexpr int Anzeige = 60;
-  const QString gezeigt =
-      text.size() > Anzeige ? text.left(Anzeige) + QStringLiteral("… (%1 Zeichen)").arg(text.size()) : text;
-  return QStringLiteral("„%1“ ist keine gültige ganze Zahl.").arg(gezeigt);
+  const std::string gezeigt = text.size() > Anzeige
+                                  ? Meldung(mGekuerzt, {text.left(Anzeige).toStdString(), std::to_string(text.size())})
+                                  : text.toStdString();
+  return Q(Meldung(mKeineGanzzahl, {gezeigt}));
 }
 
 // Text for buttons and group boxes, whose '&' would otherwise mark a shortcut.
@@ -569,8 +571,17 @@ void TKavento::LadeSprache() {
     }
   };
 
+  // The keys read here are those of SprachSektionen, which the shipped files are checked against.
+  static_assert(SchluesselVon("Stadium") == 9 && SchluesselVon("Strings") == 14 &&
+                SchluesselVon("Groups") == 2 + 4 + 2 && SchluesselVon("Labels") == 3 + 2 &&
+                SchluesselVon("Statistics") == std::tuple_size_v<decltype(StatistikNamen)> &&
+                SchluesselVon("Settings") == 3 + 3 && SchluesselVon(MeldungSektion) == MeldungAnzahl);
   for (int n = 1; n <= 9; ++n) liesTabelle("Stadium", n, Tabellen.Stadium[n]);
   for (int n = 1; n <= 14; ++n) liesTabelle("Strings", n, Tabellen.Strings[n]);
+  for (unsigned n = 1; n <= MeldungAnzahl; ++n) {
+    if (std::optional<std::string> wert = sprache.Wert(MeldungSektion, std::to_string(n)))
+      SetzeMeldung(static_cast<TMeldungNr>(n), std::move(*wert));
+  }
   QString titel = Q(Tabellen.String(sProduktname)) + QStringLiteral(" (") + Q(Tabellen.String(sVersion)) +
                   QLatin1Char(' ') + Q(Versionsnummer) + QStringLiteral(") - ") +
                   QString::fromStdString(sprache.Lies("Information", "Language", "Deutsch"));
@@ -612,5 +623,4 @@ void TKavento::LadeSprache() {
     auto* label = findChild<QLabel*>(QString::fromLatin1(leiste[k - 4]));
     label->setText(lies("Settings", k, label->text()));
   }
-  SetzeZugaenglicheNamen();
 }

@@ -21,6 +21,7 @@
 #include "Katalog.h"
 #include "Kavento.h"
 #include "Kontrollkaestchen.h"
+#include "Meldungen.h"
 #include "QText.h"
 #include "Skala.h"
 #include "Umgebung.h"
@@ -289,7 +290,7 @@ void TKavento::BaueVorschau(QWidget* rechts) {
   Vorschau->SetzeBild(VorschauBild(0, Qt::white));
   TribueneName = NeuesLabel(QStringLiteral("Label_Tribuene"), QString(), gruppe,
                             QRect(GruppeRand + 8, GruppeOben + 3, 327 - 16, 13), Qt::AlignRight | Qt::AlignTop);
-  NeuesLabel(QStringLiteral("Label_Copyright"), QStringLiteral("Planungshilfe ohne Gewähr"), gruppe,
+  NeuesLabel(QStringLiteral("Label_Copyright"), Q(MeldungVorgaben[mHinweis]), gruppe,
              QRect(GruppeRand + 8, GruppeOben + 169 - 8 - 13, 327 - 16, 13), Qt::AlignRight | Qt::AlignBottom);
 }
 
@@ -427,10 +428,10 @@ void TKavento::SetzeZugaenglicheNamen() {
     nenne(s.Zuschauer, OhneDoppelpunkt(s.Zuschauer->Beschriftung()->text()));
   }
   ZuschauerRegler->setAccessibleName(findChild<QLabel*>(QStringLiteral("Label_Zuschauer"))->text());
-  // The copy buttons show only arrows; their names say what a click does.
+  // The copy buttons show only arrows; their names say what a click does. An empty column word
+  // leaves no double blank.
   const auto kopiert = [&](int von, int nach) {
-    return MitLeerzeichen(MitLeerzeichen(spaltenwort[von], QStringLiteral("nach")),
-                          MitLeerzeichen(spaltenwort[nach], QStringLiteral("kopieren")));
+    return Q(Meldung(mKopieren, {spaltenwort[von].toStdString(), spaltenwort[nach].toStdString()})).simplified();
   };
   findChild<QToolButton*>(QStringLiteral("ToolButton_AktuellZuGeplant"))
       ->setAccessibleName(kopiert(SpalteAktuell, SpalteGeplant));
@@ -446,8 +447,12 @@ void TKavento::FormCreate() {
   const QDir ordner(TDateiLesen::Arbeitsordner());
   Einstellungsdatei = QDir::toNativeSeparators(ordner.absoluteFilePath(QStringLiteral("settings.ini")));
   setWindowTitle(windowTitle() + Q(Versionsnummer) + QLatin1Char(')'));
+  // The message table is the whole program's: a window without a language file speaks German.
+  MeldungenZuruecksetzen();
   if (TDateiLesen::Pruefen(ordner.absoluteFilePath(QStringLiteral("lang.txt"))).Art != TDateiLesen::TArt::Fehlt)
     LadeSprache();
+  findChild<QLabel*>(QStringLiteral("Label_Copyright"))->setText(Q(Meldung(mHinweis)));
+  SetzeZugaenglicheNamen();
   Titel = Q(Tabellen.String(sProduktname));
   // Not the display name: Qt would append it to the window caption.
   QGuiApplication::setApplicationName(Titel);

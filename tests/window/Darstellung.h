@@ -78,6 +78,16 @@ inline std::optional<TSpalten> Tintenspalten(const QImage& bild, QRgb grund) {
   return s;
 }
 
+// The lowest row holding ink, in device pixels: for digits, the row above the baseline.
+inline std::optional<int> UntersteTintenzeile(const QImage& bild, QRgb grund) {
+  for (int y = bild.height() - 1; y >= 0; --y) {
+    for (int x = 0; x < bild.width(); ++x) {
+      if (IstTinte(bild.pixel(x, y), grund)) return y;
+    }
+  }
+  return std::nullopt;
+}
+
 // Ink pixels per column.
 inline std::vector<int> Tintenprofil(const QImage& bild, QRgb grund) {
   std::vector<int> profil(bild.width());

@@ -63,8 +63,11 @@ public:
   }
 
   // Every figure shows all of its text in a font no smaller than the minimum, within its label,
-  // and the pixels show as much ink as the same text drawn with room to spare.
-  void PruefeFiguren() const {
+  // and the pixels show as much ink as the same text drawn with room to spare. A figure in a
+  // smaller font stands on the baseline the label's own font gives its row. Returns how many
+  // figures were drawn smaller.
+  int PruefeFiguren() const {
+    int kleiner = 0;
     int geprueft = 0;
     for (QWidget* w : Sichtbare()) {
       const auto* label = qobject_cast<TBeschriftung*>(w);
@@ -80,15 +83,25 @@ public:
       const QRgb farbe = label->palette().color(label->foregroundRole()).rgb();
       const auto tinte = Tintenspalten(bild, grund);
       const auto frei = Tintenspalten(Frei(t.Ganz, t.Schrift, grund, farbe, label->height()), grund);
-      ASSERT_TRUE(tinte && frei);
+      if (!tinte || !frei) {
+        ADD_FAILURE() << "no ink";
+        continue;
+      }
       // Drawn in the label at the same size, but at another sub-pixel offset; on Windows' own
       // platform ClearType's colour fringes move the outermost ink by up to one pixel more.
       const int versatz =
           qCeil(bild.devicePixelRatio()) * (QGuiApplication::platformName() == QStringLiteral("windows") ? 2 : 1);
       EXPECT_GE(tinte->Breite(), frei->Breite() - versatz);
+      // Digits end on the baseline; a comma would reach below it.
+      if (t.Schrift != label->font() && !t.Ganz.contains(u',')) {
+        const QImage eigene = Frei(t.Ganz, label->font(), grund, farbe, label->height());
+        EXPECT_EQ(UntersteTintenzeile(bild, grund), UntersteTintenzeile(eigene, grund)) << "baseline";
+        ++kleiner;
+      }
       ++geprueft;
     }
     EXPECT_GE(geprueft, 30);
+    return kleiner;
   }
 
   // Every control lies inside its parent, no two overlap (but the layers of the stand preview),
@@ -178,6 +191,7 @@ TEST_F(Darstellung, VerlustIstRotGewinnUndNullInFenstertextfarbe) {
 }
 
 TEST_F(Darstellung, ZahlenBleibenInDenExtremenGanz) {
+  int kleiner = 0;
   for (const bool aktuellMaximal : {true, false}) {
     for (const char* trenner : {".", ","}) {
       for (const char* waehrung : {"€", "EUR", "Stars"}) {
@@ -191,14 +205,15 @@ TEST_F(Darstellung, ZahlenBleibenInDenExtremenGanz) {
         const QString t = QString::fromLatin1(trenner);
         EXPECT_EQ(ticket, (aktuellMaximal ? QStringLiteral("-5") : QStringLiteral("5")) + t + QStringLiteral("992") +
                               t + QStringLiteral("000 ") + QString::fromUtf8(waehrung));
-        PruefeFiguren();
+        kleiner += PruefeFiguren();
         Fenster.reset();
       }
     }
   }
+  EXPECT_GT(kleiner, 0) << "no figure drawn smaller: the baseline went unchecked";
 }
 
-TEST_F(Darstellung, DeutscheTexteBleibenGanzUndJedesSteuerelementSichtbar) {
+TEST_F(Darstellung, TexteBleibenGanzUndJedesSteuerelementSichtbar) {
   Erzeuge();
   Waehle(QStringLiteral("ComboBox_GastronomieGeplant"), 1);
   PruefeSteuerelemente(false);

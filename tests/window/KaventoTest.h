@@ -50,6 +50,12 @@ public:
     ASSERT_TRUE(Ordner.isValid());
     Vorher = QDir::currentPath();
     QDir::setCurrent(Ordner.path());
+    // A run of the tests in another language: its file is every window's lang.txt, unless the
+    // test writes its own.
+    const QString sprache = qEnvironmentVariable("KAVENTO_TESTSPRACHE");
+    if (!sprache.isEmpty()) {
+      ASSERT_TRUE(QFile::copy(sprache, Ordner.filePath(QStringLiteral("lang.txt"))));
+    }
   }
   void TearDown() override {
     Fenster.reset();

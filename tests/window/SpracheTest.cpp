@@ -1,22 +1,29 @@
 // The language file on the real window: which text each section and key reaches, how values are
 // read and decoded, what stays untouched, and that selections and settings.ini do not depend on it.
+// And the shipped files: each names exactly the keys the program reads, the German one gives the
+// built-in texts, the English one leaves no German word in the window and its messages.
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QSet>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Katalog.h"
 #include "KaventoTest.h"
+#include "Meldungen.h"
 #include "QText.h"
 #include "TextTabellen.h"
 
@@ -244,10 +251,11 @@ std::vector<TFall> Faelle() {
        {{titel, QStringLiteral("Kavento (Version 9) - ohne Klammer")},
         {QStringLiteral("Label_Parkplatz<col>"), QStringLiteral("Erster")},
         {QStringLiteral("ToolButton_NeuLaden"), QStringLiteral("Reload")}}},
-      // Without the byte-order mark the same bytes are Windows-1252.
-      {"Utf8OhneBomIstWindows1252",
-       "[Information]\nLanguage=T\xC3\xBCrk\n",
-       {{titel, QStringLiteral("Kavento (Version 9) - TÃ¼rk")}}},
+      // What Linux editors write: UTF-8 without the byte-order mark.
+      {"Utf8OhneBom",
+       "[Information]\nLanguage=T\xC3\xBCrk\n[Strings]\n11=\xE2\x82\xAC\n[Labels]\n4=Eintritt (\xE2\x82\xAC):\n",
+       {{titel, QStringLiteral("Kavento (Version 9) - Türk")},
+        {QStringLiteral("LabeledEdit_Eintritt<col>"), QStringLiteral("Eintritt (€):")}}},
       {"Tribuenennamen", "[Stadium]\n1=North-west\n2=North\n9=Pitch\n", {{titel, MitSprache}}},
       {"Beschriftungen1Bis5",
        "[Labels]\n1=Parking:\n2=Public transport:\n3=Catering:\n4=Ticket:\n5=Crowd:\n",
@@ -506,4 +514,131 @@ TEST_F(SpracheFenster, WerkzeugknoepfePassenSichDenNeuenTextenAn) {
   }
   EXPECT_EQ(x, Finde<QWidget>(QStringLiteral("ToolBar_Buttons"))->width());
   EXPECT_EQ(Finde<QWidget>(QStringLiteral("ToolButton_AktuellZuGeplant"))->width(), 24);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The shipped language files
+
+namespace {
+
+QByteArray Gelieferte(const char* name) {
+  QFile datei(QStringLiteral(KAVENTO_SPRACHORDNER "/") + QLatin1String(name));
+  EXPECT_TRUE(datei.open(QIODevice::ReadOnly)) << datei.fileName().toStdString();
+  return datei.readAll();
+}
+
+// Every key of a file as "Section/key", in the order the file names them; a section line that no
+// comment line directly precedes is noted as "no comment before [Section]".
+std::vector<std::string> SchluesselDerDatei(const QByteArray& bytes) {
+  std::vector<std::string> gesehen;
+  QString sektion;
+  bool kommentar = false;
+  for (const QString& roh : QString::fromUtf8(bytes).split(u'\n')) {
+    const QString zeile = roh.trimmed();
+    if (zeile.startsWith(u';')) {
+      kommentar = true;
+      continue;
+    }
+    if (zeile.startsWith(u'[')) {
+      sektion = zeile.mid(1, zeile.indexOf(u']') - 1);
+      if (!kommentar && sektion != QStringLiteral("Information"))
+        gesehen.push_back("no comment before [" + sektion.toStdString() + "]");
+    } else if (zeile.contains(u'=')) {
+      gesehen.push_back((sektion + u'/' + zeile.left(zeile.indexOf(u'='))).toStdString());
+    }
+    kommentar = false;
+  }
+  return gesehen;
+}
+
+}  // namespace
+
+TEST(GelieferteSprachen, NennenJedenGelesenenSchluesselEinmalUndKeinenAnderen) {
+  std::vector<std::string> gelesen{"Information/Language"};
+  for (const TSprachSektion& s : SprachSektionen) {
+    for (unsigned k = 1; k <= s.Schluessel; ++k) gelesen.push_back(std::string(s.Name) + '/' + std::to_string(k));
+  }
+  for (const char* name : {"lang.en.txt", "lang.de.txt"}) {
+    SCOPED_TRACE(name);
+    const QByteArray bytes = Gelieferte(name);
+    EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8 as Linux editors write it";
+    const std::vector<std::string> genannt = SchluesselDerDatei(bytes);
+    std::string fehlt, fremd;
+    for (const std::string& k : gelesen) {
+      if (std::count(genannt.begin(), genannt.end(), k) != 1) fehlt += k + ' ';
+    }
+    for (const std::string& k : genannt) {
+      if (std::find(gelesen.begin(), gelesen.end(), k) == gelesen.end()) fremd += k + ' ';
+    }
+    EXPECT_EQ(fehlt, "") << "read by the program, but not named exactly once";
+    EXPECT_EQ(fremd, "") << "named, but never read (or a section without its comment)";
+    EXPECT_EQ(genannt, gelesen) << "in the program's order";
+  }
+}
+
+// The item sections are as long as the lists they name.
+TEST(GelieferteSprachen, ListensektionenSoLangWieIhreListen) {
+  const std::vector<std::pair<std::string_view, TKategorie>> listen{
+      {"Bank", TKategorie::Kurve},         {"Stand", TKategorie::TribueneNS},  {"Stand", TKategorie::TribueneOW},
+      {"Turf", TKategorie::Rasen},         {"Parking", TKategorie::Parkplatz}, {"PubTrans", TKategorie::Nahverkehr},
+      {"Gastro", TKategorie::Gastronomie}, {"Deco", TKategorie::Deko}};
+  for (const auto& [sektion, kategorie] : listen) {
+    EXPECT_EQ(SchluesselVon(sektion), Katalog(kategorie).size()) << sektion;
+  }
+}
+
+TEST_F(SpracheFenster, DeutscheVorlageGibtGenauDieEingebautenTexte) {
+  Erzeuge(false);
+  const TTexte vorgaben = Texte(*Fenster);
+  Fenster.reset();
+  LegeAn(QStringLiteral("lang.txt"), Gelieferte("lang.de.txt"));
+  Erzeuge(false);
+  EXPECT_EQ(Unterschiede(Geaendert(vorgaben, {{QStringLiteral("Titel"), MitSprache}}), Texte(*Fenster)), "");
+  for (unsigned nr = 1; nr <= MeldungAnzahl; ++nr) {
+    EXPECT_EQ(Meldung(static_cast<TMeldungNr>(nr)), MeldungVorgaben[nr]) << nr;
+  }
+}
+
+// Every text of the window, what screen readers hear and the error boxes are English. The words
+// both languages share are the only texts that stay.
+TEST_F(SpracheFenster, EnglischeDateiLaesstKeinDeutschesWort) {
+  Erzeuge(false);
+  const TTexte deutsch = Texte(*Fenster);
+  Fenster.reset();
+  LegeAn(QStringLiteral("lang.txt"), Gelieferte("lang.en.txt"));
+  ASSERT_TRUE(QDir(Ordner.path()).mkdir(QStringLiteral("settings.ini")));
+  Erzeuge();
+  const TTexte englisch = Texte(*Fenster);
+  const QSet<QString> gleich{QStringLiteral("Stars"),     QStringLiteral("Bernabéu"),  QStringLiteral("Reputation"),
+                             QStringLiteral("2 - Kiosk"), QStringLiteral("2 - Villa"), QStringLiteral("Kavento")};
+  for (const auto& [wo, text] : deutsch) {
+    if (wo.endsWith(QStringLiteral("#n")) || wo.endsWith(u'@') || gleich.contains(text.trimmed())) continue;
+    if (text.isEmpty() || text.front().isDigit() || text.front() == u'-') continue;  // figures
+    EXPECT_NE(englisch.at(wo), text) << wo.toStdString();
+  }
+  EXPECT_EQ(englisch.at(QStringLiteral("Titel")), QStringLiteral("Kavento (Version 9) - English"));
+  EXPECT_EQ(englisch.at(QStringLiteral("Label_Copyright")), QStringLiteral("Planning aid without guarantee"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Finde<QToolButton>(QStringLiteral("ToolButton_AktuellZuGeplant")))
+                ->text(QAccessible::Name),
+            QStringLiteral("Copy Current to Planned"));
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(Liste(QStringLiteral("ComboBox_StadionGeplant4")))->text(QAccessible::Name),
+      QStringLiteral("East stand, Planned"));
+  // The real error of a folder in place of settings.ini, and a spectator count that is no number.
+  ASSERT_EQ(Umgebung->Meldungen.size(), 1);
+  EXPECT_TRUE(Umgebung->Meldungen[0].startsWith(QStringLiteral("The settings file “")))
+      << Umgebung->Meldungen[0].toStdString();
+  EXPECT_TRUE(Umgebung->Meldungen[0].contains(QStringLiteral("” cannot be read: ")))
+      << Umgebung->Meldungen[0].toStdString();
+  Einfuegen(QStringLiteral("LabeledEdit_ZuschauerAktuell"), QString(70, u'9'));
+  ASSERT_GE(Umgebung->Meldungen.size(), 2);
+  EXPECT_EQ(Umgebung->Meldungen.back(), QStringLiteral("“") + QString(60, u'9') +
+                                            QStringLiteral("… (70 characters)” is not a valid whole number."));
+
+  // The next window without a language file is German again, messages and all.
+  Fenster.reset();
+  ASSERT_TRUE(QFile::remove(Ordner.filePath(QStringLiteral("lang.txt"))));
+  Erzeuge(false);
+  EXPECT_EQ(Unterschiede(deutsch, Texte(*Fenster)), "");
+  EXPECT_EQ(Meldung(mKopieren, {"a", "b"}), "a nach b kopieren");
 }
