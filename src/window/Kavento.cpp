@@ -1,5 +1,6 @@
 #include "Kavento.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -23,12 +24,15 @@
 #include "Einstellungen.h"
 #include "QText.h"
 #include "Rechnen.h"
+#include "Regler.h"
+#include "Skala.h"
 #include "SprachDatei.h"
 #include "Umgebung.h"
 #include "UpDown.h"
 #include "Vergleich.h"
 #include "Werkzeugleiste.h"
 #include "Windows1252.h"
+#include "Zugaenglichkeit.h"
 
 namespace {
 
@@ -88,10 +92,17 @@ TKavento::TKavento(std::shared_ptr<TUmgebung> umgebung)
   if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) schrift.setFamily(QStringLiteral("Tahoma"));
   schrift.setPixelSize(11);
   setFont(schrift);
+  TZugaenglichkeit::Einrichten();
   BaueFenster();
   FormCreate();
   for (std::size_t i = 1; i < Worte.size(); ++i) Worte[i] = Q(Tabellen.Strings[i]);
   Waehrung = QLatin1Char(' ') + Wort(sWaehrung);
+  // Queued: the input that lost the focus gets its name back only once the screen reader has
+  // moved on, or it would speak the old name once more.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget*) {
+    QMetaObject::invokeMethod(
+        this, [this, alt = QPointer<QWidget>(alt)] { FokusWechsel(alt); }, Qt::QueuedConnection);
+  });
 }
 
 TKavento::~TKavento() {
@@ -256,6 +267,7 @@ void TKavento::Change(QObject*) {
       ZeigeGesamtFarbe(v.Gesamt < 0);
       ZeigeAmortisierung(v.Umbau.Euro, v.Heimspiele);
       ZeigeMindestEintritt(v.Umbau.Euro, v.MindestEintritt);
+      PlaneAnsage();
     }
   }
   if (!fehler.isEmpty()) ZeigeFehlerBox(fehler);
@@ -364,6 +376,7 @@ void TKavento::TrackBar_ZuschauerChange() {
   const int position = ZuschauerRegler->value();
   Spalten[SpalteGeplant].Zuschauer->SetzeText(
       position == 0 ? ManuelleZuschauer : QString::number(SchiebereglerAnteil(position, MaxZuschauerGeplant)));
+  PlaneAnsage();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -609,4 +622,46 @@ void TKavento::LadeSprache() {
     label->setText(lies("Settings", k, label->text()));
   }
   SetzeZugaenglicheNamen();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Screen reader
+
+void TKavento::PlaneAnsage() {
+  // After the event that caused the change: only then is it known whether the user's edit or
+  // the program left the entry's number.
+  if (AnsageGeplant) return;
+  AnsageGeplant = true;
+  QMetaObject::invokeMethod(this, &TKavento::SageAn, Qt::QueuedConnection);
+}
+
+void TKavento::SageAn() {
+  AnsageGeplant = false;
+  QWidget* fokus = QApplication::focusWidget();
+  if (fokus != nullptr && isAncestorOf(fokus)) {
+    if (fokus != Angesagt) FokusWechsel(Angesagt);
+    Angesagt = fokus;
+    const QString gesamt = Statistik.GesamtTitel->text() + QStringLiteral(": ") + Statistik.Gesamt->text();
+    if (fokus->accessibleDescription() != gesamt) fokus->setAccessibleDescription(gesamt);
+    auto* eingabe = qobject_cast<TBeschrifteteEingabe*>(fokus);
+    if (eingabe != nullptr && eingabe->text() != eingabe->Getippt() && QAccessible::isActive()) {
+      QAccessibleValueChangeEvent ereignis(eingabe, eingabe->text().toDouble());
+      QAccessible::updateAccessibility(&ereignis);
+    }
+  }
+  for (TSpalte& s : Spalten) {
+    s.Eintritt->VergissGetippt();
+    s.Zuschauer->VergissGetippt();
+  }
+}
+
+QString TKavento::Stellung() const {
+  const int wert = ZuschauerRegler->value();
+  return wert == 0 ? ZuschauerManuell->text() : ZuschauerSkala->Marke(wert);
+}
+
+void TKavento::FokusWechsel(QWidget* alt) {
+  if (alt == nullptr || alt != Angesagt || alt->hasFocus()) return;
+  Angesagt = nullptr;
+  if (!alt->accessibleDescription().isEmpty()) alt->setAccessibleDescription(QString());
 }
