@@ -97,8 +97,7 @@ TKavento::TKavento(std::shared_ptr<TUmgebung> umgebung)
   FormCreate();
   for (std::size_t i = 1; i < Worte.size(); ++i) Worte[i] = Q(Tabellen.Strings[i]);
   Waehrung = QLatin1Char(' ') + Wort(sWaehrung);
-  // Queued: the input that lost the focus gets its name back only once the screen reader has
-  // moved on, or it would speak the old name once more.
+  // Queued: the input that lost the focus drops its result once the screen reader has moved on.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget*) {
     QMetaObject::invokeMethod(
         this, [this, alt = QPointer<QWidget>(alt)] { FokusWechsel(alt); }, Qt::QueuedConnection);
