@@ -7,18 +7,23 @@
 #include <QStylePainter>
 #include <QWheelEvent>
 
-#include "ZugaenglicheListe.h"
+#include "Zugaenglichkeit.h"
 
 TAuswahlListe::TAuswahlListe(QWidget* parent) : QComboBox(parent) {
   // Before the first list is asked for its interface, so that screen readers hear its name.
-  static const bool zugaenglich = [] {
-    QAccessible::installFactory(&TZugaenglicheListe::Fabrik);
-    return true;
-  }();
-  (void)zugaenglich;
+  TZugaenglichkeit::Einrichten();
   setEditable(false);
   // Qt's default lets a wheel turn over an unfocused list change it by accident.
   setFocusPolicy(Qt::StrongFocus);
+  connect(this, &QComboBox::currentIndexChanged, this, &TAuswahlListe::MeldeEintrag);
+}
+
+void TAuswahlListe::MeldeEintrag() {
+  // Qt 6.4 tells the accessibility bus only that the list's name changed, which Orca ignores for
+  // lists; a new item reported as inserted text is spoken.
+  if (!hasFocus() || !QAccessible::isActive() || currentText().isEmpty()) return;
+  QAccessibleTextInsertEvent ereignis(this, 0, currentText());
+  QAccessible::updateAccessibility(&ereignis);
 }
 
 void TAuswahlListe::SetzeAuswahl(int index) { setCurrentIndex(index >= 0 && index < count() ? index : -1); }

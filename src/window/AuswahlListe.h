@@ -2,8 +2,8 @@
 // A drop-down list that allows only a choice among its items. It reports the pointer entering and
 // leaving and the focus coming and going, knows whether its item list is dropped open, and turns
 // with the mouse wheel only while it has the focus. Screen readers hear its accessible name, with
-// the current item as its value. An item text wider than the list is shown shortened with "…" at
-// its end.
+// the current item as its value, and a new item as soon as it is chosen. An item text wider than the list is shown
+// shortened with "…" at its end.
 
 #include <QComboBox>
 
@@ -36,6 +36,7 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  void MeldeEintrag();
   bool Aufgeklappt = false;
   QWidget* Klappliste = nullptr;  // the popup's window, watched for hiding
 };

@@ -25,6 +25,7 @@ TBeschrifteteEingabe::TBeschrifteteEingabe(const QString& name, const QString& b
       BeschriftungsLabel(new TBeschriftung(name + QStringLiteral("_Beschriftung"), beschriftung, parent)) {
   setObjectName(name);
   setAccessibleName(beschriftung);
+  connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { GetipptText = text; });
 }
 
 void TBeschrifteteEingabe::Platziere(int x, int y, int breite, int hoehe, int beschriftungsBreite) {

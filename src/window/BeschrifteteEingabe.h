@@ -21,6 +21,10 @@ public:
   void Platziere(int x, int y, int breite, int hoehe, int beschriftungsBreite);
   // At most this many characters can be typed or pasted; setText is not limited.
   void BegrenzeEingabe(int zeichen);
+  // The text as the user's last edit left it, so that a change the program makes after it can be
+  // told apart; null when the user has not edited since Vergiss.
+  const QString& Getippt() const { return GetipptText; }
+  void VergissGetippt() { GetipptText = QString(); }
 
 signals:
   void TasteGedrueckt(int taste, Qt::KeyboardModifiers modifikatoren);
@@ -32,4 +36,5 @@ protected:
 
 private:
   QLabel* BeschriftungsLabel;
+  QString GetipptText;
 };

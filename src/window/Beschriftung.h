@@ -21,6 +21,9 @@ public:
 
   void SetzeArt(TArt art);
   TArt Art() const { return Darstellungsart; }
+  // What a figure is, for screen readers: its row and column ("Stadionkapazität, Nachher").
+  void SetzeBezug(const QString& bezug) { BezugText = bezug; }
+  const QString& Bezug() const { return BezugText; }
 
   // What is drawn: the text as shortened and the font it is drawn in.
   struct TDarstellung {
@@ -37,4 +40,5 @@ private:
   TDarstellung Figur(int breite) const;
   bool Passt(const QFont& schrift, const QString& text, int breite) const;
   TArt Darstellungsart;
+  QString BezugText;
 };

@@ -1,5 +1,6 @@
 #include "Kavento.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -24,12 +25,15 @@
 #include "Meldungen.h"
 #include "QText.h"
 #include "Rechnen.h"
+#include "Regler.h"
+#include "Skala.h"
 #include "SprachDatei.h"
 #include "Umgebung.h"
 #include "UpDown.h"
 #include "Vergleich.h"
 #include "Werkzeugleiste.h"
 #include "Windows1252.h"
+#include "Zugaenglichkeit.h"
 
 namespace {
 
@@ -94,10 +98,16 @@ TKavento::TKavento(std::shared_ptr<TUmgebung> umgebung)
   // no longer fits its cell); hinted only vertically, text keeps the font's widths on every system.
   schrift.setHintingPreference(QFont::PreferVerticalHinting);
   setFont(schrift);
+  TZugaenglichkeit::Einrichten();
   BaueFenster();
   FormCreate();
   for (std::size_t i = 1; i < Worte.size(); ++i) Worte[i] = Q(Tabellen.Strings[i]);
   Waehrung = QLatin1Char(' ') + Wort(sWaehrung);
+  // Queued: the input that lost the focus drops its result once the screen reader has moved on.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget*) {
+    QMetaObject::invokeMethod(
+        this, [this, alt = QPointer<QWidget>(alt)] { FokusWechsel(alt); }, Qt::QueuedConnection);
+  });
 }
 
 TKavento::~TKavento() {
@@ -262,6 +272,7 @@ void TKavento::Change(QObject*) {
       ZeigeGesamtFarbe(v.Gesamt < 0);
       ZeigeAmortisierung(v.Umbau.Euro, v.Heimspiele);
       ZeigeMindestEintritt(v.Umbau.Euro, v.MindestEintritt);
+      PlaneAnsage();
     }
   }
   if (!fehler.isEmpty()) ZeigeFehlerBox(fehler);
@@ -370,6 +381,7 @@ void TKavento::TrackBar_ZuschauerChange() {
   const int position = ZuschauerRegler->value();
   Spalten[SpalteGeplant].Zuschauer->SetzeText(
       position == 0 ? ManuelleZuschauer : QString::number(SchiebereglerAnteil(position, MaxZuschauerGeplant)));
+  PlaneAnsage();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -623,4 +635,46 @@ void TKavento::LadeSprache() {
     auto* label = findChild<QLabel*>(QString::fromLatin1(leiste[k - 4]));
     label->setText(lies("Settings", k, label->text()));
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Screen reader
+
+void TKavento::PlaneAnsage() {
+  // After the event that caused the change: only then is it known whether the user's edit or
+  // the program left the entry's number.
+  if (AnsageGeplant) return;
+  AnsageGeplant = true;
+  QMetaObject::invokeMethod(this, &TKavento::SageAn, Qt::QueuedConnection);
+}
+
+void TKavento::SageAn() {
+  AnsageGeplant = false;
+  QWidget* fokus = QApplication::focusWidget();
+  if (fokus != nullptr && isAncestorOf(fokus)) {
+    if (fokus != Angesagt) FokusWechsel(Angesagt);
+    Angesagt = fokus;
+    const QString gesamt = Statistik.GesamtTitel->text() + QStringLiteral(": ") + Statistik.Gesamt->text();
+    if (fokus->accessibleDescription() != gesamt) fokus->setAccessibleDescription(gesamt);
+    auto* eingabe = qobject_cast<TBeschrifteteEingabe*>(fokus);
+    if (eingabe != nullptr && eingabe->text() != eingabe->Getippt() && QAccessible::isActive()) {
+      QAccessibleValueChangeEvent ereignis(eingabe, eingabe->text().toDouble());
+      QAccessible::updateAccessibility(&ereignis);
+    }
+  }
+  for (TSpalte& s : Spalten) {
+    s.Eintritt->VergissGetippt();
+    s.Zuschauer->VergissGetippt();
+  }
+}
+
+QString TKavento::Stellung() const {
+  const int wert = ZuschauerRegler->value();
+  return wert == 0 ? ZuschauerManuell->text() : ZuschauerSkala->Marke(wert);
+}
+
+void TKavento::FokusWechsel(QWidget* alt) {
+  if (alt == nullptr || alt != Angesagt || alt->hasFocus()) return;
+  Angesagt = nullptr;
+  if (!alt->accessibleDescription().isEmpty()) alt->setAccessibleDescription(QString());
 }

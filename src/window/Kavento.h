@@ -13,6 +13,7 @@
 // separator come from TUmgebung so that tests can replace them.
 
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -29,12 +30,13 @@ class QCheckBox;
 class QLineEdit;
 class QGroupBox;
 class QLabel;
-class QSlider;
 class QToolButton;
 class TAuswahlListe;
 class TBeschrifteteEingabe;
 class TBeschriftung;
 class TBild;
+class TRegler;
+class TSkala;
 class TUmgebung;
 class TUpDown;
 
@@ -142,6 +144,7 @@ private:
   void VerbindeSpalte(int nummer);
   void SetzeTabReihenfolge();
   void SetzeZugaenglicheNamen();
+  void BenenneFiguren();
   TBeschriftung* NeuesLabel(const QString& name, const QString& text, QWidget* parent, const QRect& rechteck,
                             Qt::Alignment ausrichtung, bool fett = false);
   void FormCreate();
@@ -189,6 +192,18 @@ private:
   // Language (Kavento.cpp).
   void LadeSprache();
 
+  // What a screen reader hears after a change (Kavento.cpp), while the changed input keeps the
+  // focus: a number the program set in the focused entry is reported as its new value, which
+  // Orca speaks; the overall result becomes the input's description, which Orca's "where am I"
+  // reads, until the focus leaves. (Qt 6.4 sends name and description changes without the text,
+  // so Orca cannot speak them as they happen.)
+  void PlaneAnsage();
+  void SageAn();
+  QString Stellung() const;
+  void FokusWechsel(QWidget* alt);
+  bool AnsageGeplant = false;
+  QPointer<QWidget> Angesagt;
+
   std::shared_ptr<TUmgebung> Umgebung;
   TTextTabellen Tabellen;
   QString Titel;
@@ -208,7 +223,9 @@ private:
   std::array<TSpalte, 2> Spalten;
   TStatistikLabels Statistik;
   QCheckBox* StarsVerwenden = nullptr;
-  QSlider* ZuschauerRegler = nullptr;
+  TRegler* ZuschauerRegler = nullptr;
+  TSkala* ZuschauerSkala = nullptr;
+  QLabel* ZuschauerManuell = nullptr;
   TBild* Vorschau = nullptr;
   QLabel* TribueneName = nullptr;
 };

@@ -23,6 +23,7 @@
 #include "Kontrollkaestchen.h"
 #include "Meldungen.h"
 #include "QText.h"
+#include "Regler.h"
 #include "Skala.h"
 #include "Umgebung.h"
 #include "UpDown.h"
@@ -335,8 +336,7 @@ void TKavento::BaueZuschauerleiste() {
   // One line: a wrapped caption would lose its second line in the 19 pixels.
   NeuesLabel(QStringLiteral("Label_Zuschauer"), QStringLiteral("Zuschauerzahl"), leiste, QRect(6, 3, 91, 19),
              Qt::AlignLeft | Qt::AlignVCenter);
-  ZuschauerRegler = new QSlider(Qt::Horizontal, leiste);
-  ZuschauerRegler->setObjectName(QStringLiteral("TrackBar_Zuschauer"));
+  ZuschauerRegler = new TRegler(QStringLiteral("TrackBar_Zuschauer"), leiste);
   ZuschauerRegler->setRange(0, 11);
   ZuschauerRegler->setSingleStep(1);
   ZuschauerRegler->setPageStep(2);
@@ -347,14 +347,15 @@ void TKavento::BaueZuschauerleiste() {
   auto* raster = NeuesPanel(QStringLiteral("GridPanel_Zuschauer"), leiste, QRect(3, 25, 722, 16));
   NeuesLabel(QStringLiteral("Label_ZuschauerWaehle"), QStringLiteral("Wähle:"), raster, QRect(3, 0, 67, 16),
              Qt::AlignLeft | Qt::AlignVCenter);
-  NeuesLabel(QStringLiteral("Label_ZuschauerManuell"), QStringLiteral("Manuell"), raster, QRect(70, 0, 70, 16),
-             Qt::AlignHCenter | Qt::AlignVCenter);
+  ZuschauerManuell = NeuesLabel(QStringLiteral("Label_ZuschauerManuell"), QStringLiteral("Manuell"), raster,
+                                QRect(70, 0, 70, 16), Qt::AlignHCenter | Qt::AlignVCenter);
   auto* skala = new TSkala(QStringLiteral("Label_ZuschauerProzent"),
                            QStringLiteral("50%           55%          60%           65%          70%           75%"
                                           "          80%           85%          90%           95%          100%"),
                            ZuschauerRegler, 1, raster);
   skala->setGeometry(140, 0, 582, 16);
   skala->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  ZuschauerSkala = skala;
 }
 
 void TKavento::VerbindeSpalte(int nummer) {
@@ -428,6 +429,13 @@ void TKavento::SetzeZugaenglicheNamen() {
     nenne(s.Zuschauer, OhneDoppelpunkt(s.Zuschauer->Beschriftung()->text()));
   }
   ZuschauerRegler->setAccessibleName(findChild<QLabel*>(QStringLiteral("Label_Zuschauer"))->text());
+  ZuschauerRegler->SetzeWortlaut([this] {
+    const TBeschrifteteEingabe* geplant = Spalten[SpalteGeplant].Zuschauer;
+    return Stellung() + QStringLiteral(", ") + geplant->accessibleName() + QStringLiteral(": ") + geplant->text();
+  });
+  // A group is heard by its own caption; Qt would name an inner box by the caption around it.
+  for (TGruppe* gruppe : findChildren<TGruppe*>()) gruppe->setAccessibleName(GezeigterTitel(gruppe));
+  BenenneFiguren();
   // The copy buttons show only arrows; their names say what a click does. An empty column word
   // leaves no double blank.
   const auto kopiert = [&](int von, int nach) {
@@ -437,6 +445,23 @@ void TKavento::SetzeZugaenglicheNamen() {
       ->setAccessibleName(kopiert(SpalteAktuell, SpalteGeplant));
   findChild<QToolButton*>(QStringLiteral("ToolButton_GeplantZuAktuell"))
       ->setAccessibleName(kopiert(SpalteGeplant, SpalteAktuell));
+}
+
+void TKavento::BenenneFiguren() {
+  // Each figure is heard with its row and column: "Stadionkapazität, Nachher: 12.000".
+  const auto text = [this](std::string_view name) {
+    return OhneDoppelpunkt(findChild<QLabel*>(QStringLiteral("Label_") + Q(name))->text());
+  };
+  const auto figur = [this](const QString& name) { return findChild<TBeschriftung*>(QStringLiteral("Label_") + name); };
+  for (int r = 1; r <= 11; ++r) {
+    const std::string_view zeile = StatistikNamen[r + 2];
+    for (int spalte = 0; spalte < (r <= 9 ? 3 : 2); ++spalte) {
+      figur(Q(zeile) + Q(StatistikNamen[spalte]))->SetzeBezug(MitKomma(text(zeile), text(StatistikNamen[spalte])));
+    }
+  }
+  for (int r = 0; r < 4; ++r) {
+    figur(Q(StatistikNamen[14 + r]) + Q(Aenderung))->SetzeBezug(text(StatistikNamen[14 + r]));
+  }
 }
 
 void TKavento::FormCreate() {

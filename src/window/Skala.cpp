@@ -11,6 +11,12 @@ TSkala::TSkala(const QString& name, const QString& text, const QSlider* regler, 
   setTextFormat(Qt::PlainText);
 }
 
+QString TSkala::Marke(int wert) const {
+  const QStringList marken = text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  const int i = wert - ErsterWert;
+  return i >= 0 && i < marken.size() ? marken[i] : QString();
+}
+
 int TSkala::Mitte(int wert) const {
   QStyleOptionSlider option;
   option.initFrom(Regler);

@@ -11,6 +11,8 @@ class TSkala : public QLabel {
 public:
   // Mark i of the text stands under slider position ersterWert + i.
   TSkala(const QString& name, const QString& text, const QSlider* regler, int ersterWert, QWidget* parent);
+  // The mark under a slider position; empty where there is none.
+  QString Marke(int wert) const;
 
 protected:
   void paintEvent(QPaintEvent* event) override;

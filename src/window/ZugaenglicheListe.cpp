@@ -6,10 +6,9 @@
 
 TZugaenglicheListe::TZugaenglicheListe(TAuswahlListe* liste) : QAccessibleWidget(liste, QAccessible::ComboBox) {}
 
-QAccessibleInterface* TZugaenglicheListe::Fabrik(const QString& klasse, QObject* objekt) {
-  if (klasse != QLatin1String("TAuswahlListe")) return nullptr;
-  auto* liste = qobject_cast<TAuswahlListe*>(objekt);
-  return liste ? new TZugaenglicheListe(liste) : nullptr;
+void* TZugaenglicheListe::interface_cast(QAccessible::InterfaceType art) {
+  if (art == QAccessible::TextInterface) return static_cast<TLeseText*>(this);
+  return QAccessibleWidget::interface_cast(art);
 }
 
 TAuswahlListe* TZugaenglicheListe::Liste() const { return static_cast<TAuswahlListe*>(widget()); }
@@ -53,3 +52,5 @@ void TZugaenglicheListe::doAction(const QString& aktion) {
     Liste()->showPopup();
   }
 }
+
+QString TZugaenglicheListe::Inhalt() const { return Liste()->currentText(); }

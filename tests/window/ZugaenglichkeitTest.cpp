@@ -1,9 +1,13 @@
-// What a screen reader hears: every input's name as Qt's accessibility layer reports it, the
-// current item of a list as its value, and names that follow the language file.
+// What a screen reader hears, as Qt's accessibility layer reports it: every input's name, the
+// current item of a list as its value and text, the slider in words, figures with their row and
+// column, groups by their caption, nothing of what only the eye needs, and names that follow the
+// language file. What Orca makes of it is checked in tests/orca.
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QFrame>
+#include <QGroupBox>
 #include <QSlider>
 #include <QToolButton>
 #include <map>
@@ -213,6 +217,91 @@ TEST_F(Zugaenglichkeit, KnoepfeSagenWasSieTunOhneTooltip) {
   ASSERT_EQ(knopf->text(QAccessible::Name), QStringLiteral("Aktuell nach Geplant kopieren"));
   knopf->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(Liste(QStringLiteral("ComboBox_StadionGeplant2"))->currentIndex(), 4);
+}
+
+TEST_F(Zugaenglichkeit, ListeZeigtIhrenEintragAlsGewaehltenText) {
+  Erzeuge();
+  QAccessible::setActive(true);
+  Waehle(QStringLiteral("ComboBox_GastronomieGeplant"), 2);
+  TAuswahlListe* liste = Liste(QStringLiteral("ComboBox_GastronomieGeplant"));
+  QAccessibleTextInterface* text = Schnittstelle(liste)->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(0, text->characterCount()), liste->currentText());
+  int anfang = -1, ende = -1;
+  ASSERT_EQ(text->selectionCount(), 1);
+  text->selection(0, &anfang, &ende);
+  EXPECT_EQ(std::pair(anfang, ende), std::pair(0, static_cast<int>(liste->currentText().size())));
+}
+
+TEST_F(Zugaenglichkeit, ReglerSagtSeineStellungInWorten) {
+  Erzeuge();
+  QAccessible::setActive(true);
+  QAccessibleInterface* regler = Schnittstelle(Regler());
+  const auto gehoert = [&] {
+    QAccessibleTextInterface* text = regler->textInterface();
+    return S(text->text(0, text->characterCount()));
+  };
+  EXPECT_EQ(regler->role(), QAccessible::SpinBox);
+  EXPECT_EQ(S(regler->text(QAccessible::Name)), "Zuschauerzahl");
+  EXPECT_EQ(gehoert(), "Manuell, Zuschauer, Geplant: 500");
+  Regler()->setValue(3);
+  EXPECT_EQ(gehoert(), "60%, Zuschauer, Geplant: 300");
+  EXPECT_EQ(regler->valueInterface()->currentValue().toInt(), 3);
+  Regler()->setValue(11);
+  EXPECT_EQ(gehoert(), "100%, Zuschauer, Geplant: 500");
+}
+
+TEST_F(Zugaenglichkeit, FigurenNennenZeileUndSpalte) {
+  Erzeuge();
+  QAccessible::setActive(true);
+  Waehle(QStringLiteral("ComboBox_StadionGeplant2"), 2);
+  const auto name = [&](const char* objekt) {
+    return S(Schnittstelle(Finde<QLabel>(QLatin1String(objekt)))->text(QAccessible::Name));
+  };
+  const QString kapazitaet = Finde<QLabel>(QStringLiteral("Label_StadionKapazitaetGeplant"))->text();
+  EXPECT_EQ(name("Label_StadionKapazitaetGeplant"), "Stadionkapazität, Nachher: " + S(kapazitaet));
+  EXPECT_EQ(name("Label_UnterhaltStadionAenderung").rfind("Unterhalt Stadion, Änderung: ", 0), 0u);
+  EXPECT_EQ(name("Label_UeberkapazitaetVonAktuell"), "Überkapazität von, Vorher: 0");
+  EXPECT_EQ(name("Label_GesamtAenderung").rfind("Veränderung gesamt: ", 0), 0u);
+  // Titles and sentences are heard as they stand.
+  EXPECT_EQ(name("Label_StadionKapazitaet"), "Stadionkapazität");
+}
+
+TEST_F(Zugaenglichkeit, GruppenHeissenWieIhreUeberschrift) {
+  Erzeuge();
+  QAccessible::setActive(true);
+  // clang-format off
+  const std::vector<std::pair<const char*, const char*>> gruppen{
+      {"GroupBox_Aktuell", "Aktuell"},         {"GroupBox_AnreiseAktuell", "Anreise"},
+      {"GroupBox_StadionGeplant", "Stadion"},  {"GroupBox_SonstigesGeplant", "Sonstiges"},
+      {"GroupBox_Statistik", "Statistik"},
+  };
+  // clang-format on
+  for (const auto& [objekt, titel] : gruppen) {
+    QAccessibleInterface* gruppe = Schnittstelle(Finde<QGroupBox>(QLatin1String(objekt)));
+    EXPECT_EQ(S(gruppe->text(QAccessible::Name)), titel) << objekt;
+  }
+}
+
+TEST_F(Zugaenglichkeit, WasNurDasAugeBrauchtIstNichtZuHoeren) {
+  Erzeuge();
+  QAccessible::setActive(true);
+  std::vector<QWidget*> stumm{Finde<QWidget>(QStringLiteral("Image_Stadion")),
+                              Finde<QWidget>(QStringLiteral("ToolButton_Trenner1")),
+                              Finde<QWidget>(QStringLiteral("ToolButton_Trenner2")),
+                              Finde<QWidget>(QStringLiteral("Label_Tribuene")),  // empty until a stand is pointed at
+                              Finde<QWidget>(QStringLiteral("Label_Amortisierung"))};  // empty without a conversion
+  for (QToolButton* pfeil : Finde<QWidget>(QStringLiteral("UpDown_EintrittAktuell"))->findChildren<QToolButton*>()) {
+    stumm.push_back(pfeil);
+  }
+  ASSERT_EQ(stumm.size(), 7u);
+  for (QWidget* element : stumm) {
+    EXPECT_TRUE(element->isVisible()) << S(element->objectName());
+    EXPECT_TRUE(Schnittstelle(element)->state().invisible) << S(element->objectName());
+  }
+  // A label with text is heard, and so are the tool buttons beside the separators.
+  EXPECT_FALSE(Schnittstelle(Finde<QWidget>(QStringLiteral("Label_Copyright")))->state().invisible);
+  EXPECT_FALSE(Schnittstelle(Finde<QWidget>(QStringLiteral("ToolButton_Speichern")))->state().invisible);
 }
 
 TEST_P(ZugaenglichkeitSprache, NamenFolgenDerSprachdatei) {
