@@ -12,7 +12,7 @@
 set -euo pipefail
 
 if [[ ${1:-} != --innen ]]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "${BASH_SOURCE[0]}" --innen "$@"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "${BASH_SOURCE[0]}" --innen "$@"
 fi
 shift
 zip=$(realpath "$1")
