@@ -11,8 +11,9 @@ export WINEPATH="$(fenster "$qt/bin");$(fenster "$mingw_gcc");$(fenster /usr/x86
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 export WINEPREFIX=${WINEPREFIX:-${KAVENTO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kavento}/wine}
-# The offscreen platform reads its fonts from a folder: Wine's own, which hold Tahoma.
-export QT_QPA_FONTDIR=${QT_QPA_FONTDIR:-$(fenster /usr/share/wine/fonts)}
+# The offscreen platform reads its fonts from a folder: the one scripts/windows prepares, else
+# Wine's own; both hold Tahoma.
+export QT_QPA_FONTDIR=$(fenster "${KAVENTO_WINE_SCHRIFTEN:-/usr/share/wine/fonts}")
 # Wine keeps the host's QT_ variables from Windows programs; they travel under a prefix that the
 # test programs take off again (ctest's QT_QPA_PLATFORM and QT_SCALE_FACTOR among them).
 for name in $(compgen -e); do

@@ -1,7 +1,6 @@
 #include "DateiErsetzen.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstdio>
@@ -184,8 +183,8 @@ bool TDateiErsetzen::Schreibe(std::string_view teil) {
 bool TDateiErsetzen::Abschliessen() {
   if (Fd < 0 || !Fehler.isEmpty()) return Scheitert(QString());
   if (::fsync(Fd) != 0) return Scheitert(errno);
-    // The name comes last, just before the rename.
 #ifdef O_TMPFILE
+  // The name comes last, just before the rename.
   if (Unbenannt && !Benenne()) return false;
 #endif
   const int fd = Fd;
