@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Rechnen.h"
+#include "SchiebereglerReferenz.h"
 #include "Stadion.h"
 #include "Statistik.h"
 #include "UmbauKosten.h"

@@ -172,12 +172,6 @@ static_assert(AnteilEmuliert(0, 1000) == 450);
 // Slider positions outside 0..11 count as the nearest end of that range.
 std::int32_t SchiebereglerAnteil(int position, std::int32_t maximum) { return AnteilEmuliert(position, maximum); }
 
-std::int32_t SchiebereglerAnteilLongDouble(int position, std::int32_t maximum) {
-  const long double faktor = static_cast<long double>(Position(position)) * 0.05L + 0.45L;
-  const long double produkt = faktor * static_cast<long double>(maximum);
-  return static_cast<int32_t>(std::nearbyint(produkt));  // default rounding mode: ties to even
-}
-
 // The exact product, rounded to nearest with ties to even; a result outside the int32 range is
 // clamped to INT32_MIN / INT32_MAX. NaN gives 0, an infinite factor the clamped end of its sign
 // (0 when there are no guests).

@@ -8,10 +8,6 @@
 // Gives the same results on every platform, whatever long double is there.
 std::int32_t SchiebereglerAnteil(int position, std::int32_t maximum);
 
-// The same computation in this platform's long double; only meaningful where that is the
-// x87 80-bit format. Kept for comparison in tests and benchmarks.
-std::int32_t SchiebereglerAnteilLongDouble(int position, std::int32_t maximum);
-
 // guests * revenue per guest, formed exactly, rounded to nearest with ties to even.
 std::int32_t GastronomieEinnahmen(std::int32_t gaeste, float proGast);
 

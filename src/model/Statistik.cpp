@@ -27,7 +27,7 @@ TStatistik BerechneStatistik(const TStadion& stadion) {
   TStatistik s;
   const bool bernabeu = stadion[S::Bernabeu] != 0;
 
-  // Steps 1, 2 and the stands' part of step 10.
+  // The eight stands: their upkeep, seats and Stars points; then the pitch.
   for (unsigned slot = 0; slot < 8; ++slot) {
     const TKatalogEintrag& t = Zeile(stadion, TribuenenKategorie[slot], slot);
     s.UnterhaltStadion += t.Unterhalt;
@@ -37,32 +37,32 @@ TStatistik BerechneStatistik(const TStadion& stadion) {
   const TKatalogEintrag& rasen = Zeile(stadion, K::Rasen, S::Rasen);
   s.UnterhaltStadion += rasen.Unterhalt;  // the pitch adds upkeep, no seats
 
-  // Step 3: an empty stadium still has 500 seats.
+  // An empty stadium still has 500 seats.
   if (s.StadionKapazitaet == 0) s.StadionKapazitaet = 500;
-  // Step 4: Bernabéu, x 1.07 in double, rounded to nearest with ties to even (the default
+  // Bernabéu, x 1.07 in double, rounded to nearest with ties to even (the default
   // rounding mode, which the program never changes).
   if (bernabeu) {
     s.StadionKapazitaet = static_cast<std::int32_t>(std::nearbyint(static_cast<double>(s.StadionKapazitaet) * 1.07));
   }
 
-  // Steps 5, 6.
+  // Arrival: parking and public transport, 500 places when both are empty.
   const TKatalogEintrag& park = Zeile(stadion, K::Parkplatz, S::Parkplatz);
   const TKatalogEintrag& nah = Zeile(stadion, K::Nahverkehr, S::Nahverkehr);
   s.UnterhaltAnreise = park.Unterhalt + nah.Unterhalt;
   s.AnreiseKapazitaet = park.Kapazitaet + nah.Kapazitaet;
   if (s.AnreiseKapazitaet == 0) s.AnreiseKapazitaet = 500;
 
-  // Steps 7, 9: no default for gastronomy.
+  // Gastronomy: upkeep, capacity and revenue per guest; no default for it.
   const TKatalogEintrag& gastro = Zeile(stadion, K::Gastronomie, S::Gastronomie);
   s.UnterhaltGastronomie = gastro.Unterhalt;
   s.GastronomieKapazitaet = gastro.Kapazitaet;
   s.GastroProGast = gastro.EinnahmeProGast;
 
-  // Step 8.
+  // The crowd is the smaller of seats and arrivals.
   s.MaxZuschauer = s.StadionKapazitaet;
   if (s.AnreiseKapazitaet < s.MaxZuschauer) s.MaxZuschauer = s.AnreiseKapazitaet;
 
-  // Step 10: one point per place with a Stars-priced item (stands counted above), the
+  // Reputation: one point per place with a Stars-priced item (stands counted above), the
   // decorations through ReputationDeko only, one point for Bernabéu.
   s.Reputation += Stern(rasen) + Stern(park) + Stern(nah) + Stern(gastro);
   for (unsigned slot = S::Deko1; slot <= S::Deko4; ++slot) s.Reputation += Zeile(stadion, K::Deko, slot).ReputationDeko;

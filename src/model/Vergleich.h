@@ -59,18 +59,18 @@ struct TVergleich {
   std::int32_t MaxZuschauer(Spalte spalte) const { return Statistik[spalte].MaxZuschauer; }
 };
 
-// Step 1: what the two configurations give on their own: both statistics, rows StadionKapazitaet
+// First, what the two configurations give on their own: both statistics, rows StadionKapazitaet
 // to Reputation of both input columns, their over-capacities and the conversion cost.
 TVergleich VergleicheStadien(const TStadion& aktuell, const TStadion& geplant, bool starsVerwenden);
 
-// Step 2, per input column: ticket and gastronomy revenue of the spectator count the column shows
+// Then, per input column: ticket and gastronomy revenue of the spectator count the column shows
 // (the caller keeps it within the column's MaxZuschauer) at the ticket price 0..50.
 void SetzeZuschauer(TVergleich& vergleich, TVergleich::Spalte spalte, int eintritt, std::int32_t zuschauer);
 
-// Step 3, after step 2 for both columns: the differences, totals, pay-back and break-even price.
+// Last, once both columns have their revenues: the differences, totals, pay-back and break-even price.
 void Bilanziere(TVergleich& vergleich);
 
-// All three steps: every figure of the comparison. Ticket prices and spectator counts are given per
+// All three at once: every figure of the comparison. Ticket prices and spectator counts are given per
 // input column (current, planned).
 TVergleich Vergleiche(const TStadion& aktuell, const TStadion& geplant, bool starsVerwenden,
                       std::array<int, 2> eintritt, std::array<std::int32_t, 2> zuschauer);

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "Rechnen.h"
+#include "SchiebereglerReferenz.h"
 
 namespace {
 
