@@ -3,47 +3,31 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
+#include "Arbeitsordner.h"
 #include "AuswahlListe.h"
 #include "BeispielEinstellungen.h"
 #include "BeschrifteteEingabe.h"
 #include "Kavento.h"
-#include "Umgebung.h"
+#include "TestUmgebung.h"
 
 namespace {
 
-class TStilleUmgebung : public TUmgebung {
+// The window tests' working directory, with the representative settings file.
+class TBeispielOrdner : public TArbeitsordner {
 public:
-  void Piep() override {}
-  void Fehlermeldung(QWidget*, const QString&, const QString&) override {}
-  QString Tausendertrenner() const override { return QStringLiteral("."); }
-};
-
-// A working directory with the representative settings file, for as long as it lives.
-class TArbeitsordner {
-public:
-  explicit TArbeitsordner(bool mitEinstellungen = true) : Vorher(QDir::currentPath()) {
-    QDir::setCurrent(Ordner.path());
-    if (mitEinstellungen) {
-      QFile datei(Ordner.filePath(QStringLiteral("settings.ini")));
-      if (datei.open(QIODevice::WriteOnly)) datei.write(BeispielEinstellungen);
-    }
+  TBeispielOrdner() {
+    QFile datei(filePath(QStringLiteral("settings.ini")));
+    if (datei.open(QIODevice::WriteOnly)) datei.write(BeispielEinstellungen);
   }
-  ~TArbeitsordner() { QDir::setCurrent(Vorher); }
-
-private:
-  QTemporaryDir Ordner;
-  QString Vorher;
 };
 
 std::unique_ptr<TKavento> GeladenesFenster() {
-  auto fenster = std::make_unique<TKavento>(std::make_shared<TStilleUmgebung>());
+  auto fenster = std::make_unique<TKavento>(std::make_shared<TTestUmgebung>());
   fenster->show();
   return fenster;
 }
@@ -56,16 +40,16 @@ void WaehleGastronomie(TKavento& fenster, int index) {
 }  // namespace
 
 static void BM_FensterAufbau(benchmark::State& state) {
-  const TArbeitsordner ordner(false);
+  const TArbeitsordner ordner;
   for (auto _ : state) {
-    TKavento fenster(std::make_shared<TStilleUmgebung>());
+    TKavento fenster(std::make_shared<TTestUmgebung>());
     benchmark::DoNotOptimize(&fenster);
   }
 }
 BENCHMARK(BM_FensterAufbau)->Unit(benchmark::kMillisecond);
 
 static void BM_EinstellungenLaden(benchmark::State& state) {
-  const TArbeitsordner ordner;
+  const TBeispielOrdner ordner;
   auto fenster = GeladenesFenster();
   auto* neuLaden = fenster->findChild<QToolButton*>(QStringLiteral("ToolButton_NeuLaden"));
   for (auto _ : state) neuLaden->click();
@@ -73,7 +57,7 @@ static void BM_EinstellungenLaden(benchmark::State& state) {
 BENCHMARK(BM_EinstellungenLaden)->Unit(benchmark::kMicrosecond);
 
 static void BM_Change(benchmark::State& state) {
-  const TArbeitsordner ordner;
+  const TBeispielOrdner ordner;
   auto fenster = GeladenesFenster();
   int runde = 0;
   for (auto _ : state) {
@@ -85,7 +69,7 @@ BENCHMARK(BM_Change)->Unit(benchmark::kMicrosecond);
 
 // The floor of a recalculation: the captions of the same two states, written into the same labels.
 static void BM_ChangeBoden(benchmark::State& state) {
-  const TArbeitsordner ordner;
+  const TBeispielOrdner ordner;
   auto fenster = GeladenesFenster();
   const QList<QLabel*> labels = fenster->findChildren<QLabel*>();
   std::array<QStringList, 2> texte;
@@ -104,7 +88,7 @@ BENCHMARK(BM_ChangeBoden)->Unit(benchmark::kMicrosecond);
 
 // One digit typed into the planned spectator entry and taken back: two whole NChange → Change paths.
 static void BM_Tastendruck(benchmark::State& state) {
-  const TArbeitsordner ordner;
+  const TBeispielOrdner ordner;
   auto fenster = GeladenesFenster();
   auto* edit = fenster->findChild<TBeschrifteteEingabe*>(QStringLiteral("LabeledEdit_ZuschauerAktuell"));
   edit->setFocus();
@@ -118,7 +102,7 @@ static void BM_Tastendruck(benchmark::State& state) {
 BENCHMARK(BM_Tastendruck)->Unit(benchmark::kMicrosecond);
 
 static void BM_Uebertragung(benchmark::State& state) {
-  const TArbeitsordner ordner;
+  const TBeispielOrdner ordner;
   auto fenster = GeladenesFenster();
   auto* nachGeplant = fenster->findChild<QToolButton*>(QStringLiteral("ToolButton_AktuellZuGeplant"));
   auto* nachAktuell = fenster->findChild<QToolButton*>(QStringLiteral("ToolButton_GeplantZuAktuell"));

@@ -57,8 +57,7 @@ TEST_F(DrillEinstellungen, SchreibgeschuetzteDateiBehaeltIhreBytes) {
     EXPECT_TRUE(Umgebung->Meldungen[1].contains(QStringLiteral("kann nicht geschrieben werden")))
         << Umgebung->Meldungen[1].toStdString();
     EXPECT_EQ(Lies(QStringLiteral("settings.ini")), alt);
-    EXPECT_EQ(QDir(Ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{QStringLiteral("settings.ini")});
+    ErwarteNurEinstellungsdatei();
   });
 }
 

@@ -60,11 +60,6 @@ protected:
   int Deko(int spalte, int k) const {
     return Liste(QStringLiteral("ComboBox_Dekoration%1%2").arg(Spalte(spalte)).arg(k))->currentIndex();
   }
-  // No temporary file of QSaveFile is left beside the target.
-  void ErwarteNurEinstellungsdatei() const {
-    EXPECT_EQ(QDir(Ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{QStringLiteral("settings.ini")});
-  }
 };
 
 }  // namespace

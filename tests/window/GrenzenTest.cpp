@@ -48,10 +48,6 @@ protected:
   QString Pfad(const QString& name = QStringLiteral("settings.ini")) const {
     return QDir::toNativeSeparators(Ordner.filePath(name));
   }
-  QStringList Eintraege(const QString& ordner) const {
-    return QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-  }
-  QStringList Eintraege() const { return Eintraege(Ordner.path()); }
   void ErwarteMeldung(int i, const QString& art, const QString& grund) const {
     ASSERT_GT(Umgebung->Meldungen.size(), i);
     const QString& m = Umgebung->Meldungen[i];
@@ -111,7 +107,7 @@ TEST_F(Grenzen, SonderdateiAlsEinstellungsdatei) {
     ErwarteMeldung(1, QStringLiteral("kann nicht geschrieben werden"), QStringLiteral("keine gewöhnliche Datei"));
     ErwarteMeldung(2, QStringLiteral("kann nicht geschrieben werden"), QStringLiteral("keine gewöhnliche Datei"));
     EXPECT_EQ(Art(Pfad()), fall.Art);
-    EXPECT_EQ(Eintraege(), QStringList{QStringLiteral("settings.ini")});
+    ErwarteNurEinstellungsdatei();
     Fenster.reset();
     ASSERT_TRUE(QFile::remove(Pfad()));
   }
@@ -200,7 +196,7 @@ TEST_F(Grenzen, DateigroessengrenzeLaesstEinstellungsdateiUnveraendert) {
       ErwarteMeldung(1, QStringLiteral("kann nicht geschrieben werden"), Lokal(EFBIG));
       ErwarteMeldung(2, QStringLiteral("kann nicht geschrieben werden"), Lokal(EFBIG));
       EXPECT_EQ(Lies(QStringLiteral("settings.ini")), alt);
-      EXPECT_EQ(Eintraege(), QStringList{QStringLiteral("settings.ini")});
+      ErwarteNurEinstellungsdatei();
     });
   }
   // First start: no settings.ini comes into being, not even an empty one.
@@ -231,7 +227,7 @@ TEST_F(Grenzen, BeimSchreibenBeendetHinterlaesstNichts) {
   });
   EXPECT_EQ(ende, 128 + SIGXFSZ);
   EXPECT_EQ(Lies(QStringLiteral("settings.ini")), alt);
-  EXPECT_EQ(Eintraege(), QStringList{QStringLiteral("settings.ini")});
+  ErwarteNurEinstellungsdatei();
 }
 
 // A full file system (a small tmpfs, filled up): the same.

@@ -1,6 +1,7 @@
 #pragma once
 // The fixture of the window tests: a fresh TKavento in a temporary working directory of its own,
 // with a seam that counts beeps, collects error messages and uses "." as thousands separator.
+// Benchmarks use the same working directory and seam (tests/common).
 
 #include <gtest/gtest.h>
 
@@ -14,42 +15,20 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
-#include <functional>
 #include <memory>
 
+#include "Arbeitsordner.h"
 #include "AuswahlListe.h"
 #include "BeschrifteteEingabe.h"
 #include "Kavento.h"
-#include "Umgebung.h"
+#include "TestUmgebung.h"
 #include "UpDown.h"
-
-class TTestUmgebung : public TUmgebung {
-public:
-  void Piep() override {
-    ++Pieptoene;
-    if (BeimPiep) BeimPiep();
-  }
-  void Fehlermeldung(QWidget*, const QString& titel, const QString& text) override {
-    Titel << titel;
-    Meldungen << text;
-  }
-  QString Tausendertrenner() const override { return Trenner; }
-
-  int Pieptoene = 0;
-  std::function<void()> BeimPiep;  // runs inside the handler that beeps
-  QStringList Titel;
-  QStringList Meldungen;
-  QString Trenner = QStringLiteral(".");
-};
 
 class KaventoTest : public ::testing::Test {
 public:
   void SetUp() override {
     ASSERT_TRUE(Ordner.isValid());
-    Vorher = QDir::currentPath();
-    QDir::setCurrent(Ordner.path());
     // A run of the tests in another language: its file is every window's lang.txt, unless the
     // test writes its own.
     const QString sprache = qEnvironmentVariable("KAVENTO_TESTSPRACHE");
@@ -57,10 +36,7 @@ public:
       ASSERT_TRUE(QFile::copy(sprache, Ordner.filePath(QStringLiteral("lang.txt"))));
     }
   }
-  void TearDown() override {
-    Fenster.reset();
-    QDir::setCurrent(Vorher);
-  }
+  void TearDown() override { Fenster.reset(); }
 
   // Files to place in the working directory before the window is created.
   void LegeAn(const QString& name, const QByteArray& inhalt) {
@@ -72,6 +48,13 @@ public:
     QFile datei(Ordner.filePath(name));
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
   }
+  // What a folder holds (the working directory unless named), hidden and system entries too.
+  QStringList Eintraege(const QString& ordner = QString()) const {
+    return QDir(ordner.isEmpty() ? Ordner.path() : ordner)
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+  }
+  // Nothing but settings.ini is left in the working directory: no temporary file beside it.
+  void ErwarteNurEinstellungsdatei() const { EXPECT_EQ(Eintraege(), QStringList{QStringLiteral("settings.ini")}); }
 
   // Creates the window (FormCreate runs); with zeigen, also shows it (FormShow loads the settings).
   TKavento& Erzeuge(bool zeigen = true) {
@@ -123,8 +106,7 @@ public:
     QTest::keyClicks(e, text);
   }
 
-  QTemporaryDir Ordner;
-  QString Vorher;
+  TArbeitsordner Ordner;
   std::shared_ptr<TTestUmgebung> Umgebung = std::make_shared<TTestUmgebung>();
   std::unique_ptr<TKavento> Fenster;
 };

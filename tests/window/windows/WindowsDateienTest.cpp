@@ -18,9 +18,6 @@ protected:
   std::wstring Breit(const QString& name) const {
     return QDir::toNativeSeparators(Ordner.filePath(name)).toStdWString();
   }
-  QStringList Eintraege() const {
-    return QDir(Ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-  }
   // A complete file as a save writes it, with the parking lot of the current column.
   void ErwarteGespeichert(const QString& name, int parkplatz) const {
     const QByteArray bytes = Lies(name);
@@ -72,7 +69,7 @@ TEST_F(WindowsDateien, SchreibgeschuetzteDateiBleibtUnveraendert) {
 
   EXPECT_EQ(Lies(QStringLiteral("settings.ini")), Alt);
   EXPECT_EQ(::GetFileAttributesW(pfad.c_str()) & FILE_ATTRIBUTE_READONLY, DWORD{FILE_ATTRIBUTE_READONLY});
-  EXPECT_EQ(Eintraege(), QStringList{QStringLiteral("settings.ini")});
+  ErwarteNurEinstellungsdatei();
 }
 
 // Held open with reading shared: the load reads it, every save is refused with a clear reason;
@@ -89,12 +86,12 @@ TEST_F(WindowsDateien, VonAnderemProgrammGeoeffnetLesbar) {
     QTest::mouseClick(Finde<QWidget>(QStringLiteral("ToolButton_Speichern")), Qt::LeftButton);
     ErwarteMeldung(1, "kann nicht geschrieben werden", "von einem anderen Programm geöffnet");
     EXPECT_EQ(Lies(QStringLiteral("settings.ini")), Alt);
-    EXPECT_EQ(Eintraege(), QStringList{QStringLiteral("settings.ini")});
+    ErwarteNurEinstellungsdatei();
   }
   EXPECT_TRUE(Fenster->close());
   EXPECT_EQ(Umgebung->Meldungen.size(), 2);
   ErwarteGespeichert(QStringLiteral("settings.ini"), 1);
-  EXPECT_EQ(Eintraege(), QStringList{QStringLiteral("settings.ini")});
+  ErwarteNurEinstellungsdatei();
 }
 
 // Held open without any sharing: not even the load can read it. The save may neither replace nor
@@ -110,7 +107,7 @@ TEST_F(WindowsDateien, VonAnderemProgrammGesperrt) {
     ErwarteMeldung(1, "kann nicht geschrieben werden", "von einem anderen Programm geöffnet");
   }
   EXPECT_EQ(Lies(QStringLiteral("settings.ini")), Alt);
-  EXPECT_EQ(Eintraege(), QStringList{QStringLiteral("settings.ini")});
+  ErwarteNurEinstellungsdatei();
 }
 
 // A folder name outside every ANSI code page: files are found and written through the
@@ -150,5 +147,5 @@ TEST_F(WindowsDateien, ErsetzteDateiIstGewoehnlichUndAllein) {
   const DWORD attribute = ::GetFileAttributesW(Breit(QStringLiteral("settings.ini")).c_str());
   ASSERT_NE(attribute, INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(attribute & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_TEMPORARY), DWORD{0});
-  EXPECT_EQ(Eintraege(), QStringList{QStringLiteral("settings.ini")});
+  ErwarteNurEinstellungsdatei();
 }
