@@ -11,14 +11,14 @@
 #include <cstdio>
 #include <vector>
 
-#include "Bilder.h"
+#include "ProgrammSymbol.h"
 
 namespace {
 
 constexpr int Groessen[] = {16, 32, 48, 256};
 
 QByteArray AlsPng(int pixel) {
-  const QImage bild = TBilder::ProgrammSymbolBild(pixel);
+  const QImage bild = TProgrammSymbol::Bild(pixel);
   QByteArray png;
   QBuffer puffer(&png);
   if (bild.size() != QSize(pixel, pixel) || !puffer.open(QIODevice::WriteOnly) || !bild.save(&puffer, "PNG")) return {};

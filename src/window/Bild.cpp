@@ -1,6 +1,7 @@
 #include "Bild.h"
 
 #include <QPainter>
+#include <cmath>
 
 TBild::TBild(const QString& name, QWidget* parent) : QWidget(parent) {
   setObjectName(name);
@@ -29,4 +30,14 @@ void TBild::paintEvent(QPaintEvent*) {
   const QSizeF groesse = Inhalt.deviceIndependentSize();
   const QPointF ecke((width() - groesse.width()) / 2.0, (height() - groesse.height()) / 2.0);
   maler.drawImage(QRectF(ecke, groesse), Inhalt);
+}
+
+QImage TBild::LeeresBild(QSizeF logisch, qreal dpr) {
+  if (!(dpr > 0)) dpr = 1.0;
+  QImage bild(QSize(static_cast<int>(std::lround(logisch.width() * dpr)),
+                    static_cast<int>(std::lround(logisch.height() * dpr))),
+              QImage::Format_ARGB32_Premultiplied);
+  bild.fill(Qt::transparent);
+  bild.setDevicePixelRatio(dpr);
+  return bild;
 }

@@ -13,6 +13,9 @@ public:
 
   // The image with every pure white pixel made see-through.
   static QImage WeissDurchsichtig(QImage bild);
+  // A transparent ARGB32_Premultiplied image of the logical size at pixel ratio dpr (1 when dpr
+  // is not positive), to draw on.
+  static QImage LeeresBild(QSizeF logisch, qreal dpr);
 
 protected:
   void paintEvent(QPaintEvent* event) override;

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Bilder.h"
+#include "ProgrammSymbol.h"
+#include "StadionBild.h"
+#include "WerkzeugBild.h"
 
 namespace {
 
@@ -44,8 +46,8 @@ int ReinWeiss(const QImage& bild) {
 
 TEST(Bilder, StadionGroesseFormatUndMaske) {
   for (int n = 0; n <= 9; ++n) {
-    const QImage bild = TBilder::Stadion(n);
-    ASSERT_EQ(bild.size(), QSize(TBilder::StadionBreite, TBilder::StadionHoehe)) << n;
+    const QImage bild = TStadionBild::Stadion(n);
+    ASSERT_EQ(bild.size(), QSize(TStadionBild::Breite, TStadionBild::Hoehe)) << n;
     EXPECT_EQ(bild.format(), QImage::Format_ARGB32_Premultiplied) << n;
     EXPECT_DOUBLE_EQ(bild.devicePixelRatio(), 1.0) << n;
     EXPECT_TRUE(Durchsichtig(bild, 0, 0)) << n;
@@ -57,7 +59,7 @@ TEST(Bilder, StadionGroesseFormatUndMaske) {
 }
 
 TEST(Bilder, GebaeudeFuelltBreiteUndHoehe) {
-  const QImage bild = Argb(TBilder::Stadion(0));
+  const QImage bild = Argb(TStadionBild::Stadion(0));
   int x0 = bild.width(), x1 = -1, y0 = bild.height(), y1 = -1;
   for (int y = 0; y < bild.height(); ++y)
     for (int x = 0; x < bild.width(); ++x)
@@ -74,9 +76,9 @@ TEST(Bilder, GebaeudeFuelltBreiteUndHoehe) {
 }
 
 TEST(Bilder, HervorhebungLiegtImTabelliertenBereich) {
-  const QImage grund = Argb(TBilder::Stadion(0));
+  const QImage grund = Argb(TStadionBild::Stadion(0));
   for (int n = 1; n <= 9; ++n) {
-    const QImage bild = Argb(TBilder::Stadion(n));
+    const QImage bild = Argb(TStadionBild::Stadion(n));
     const Bereich& b = Tabelle[n];
     int anders = 0, ausserhalb = 0, imBereich = 0;
     for (int y = 0; y < bild.height(); ++y)
@@ -97,9 +99,9 @@ TEST(Bilder, HervorhebungLiegtImTabelliertenBereich) {
 }
 
 TEST(Bilder, HervorhebungIstHalbOrange) {
-  const QImage grund = Argb(TBilder::Stadion(0));
+  const QImage grund = Argb(TStadionBild::Stadion(0));
   for (int n = 1; n <= 9; ++n) {
-    const QImage bild = Argb(TBilder::Stadion(n));
+    const QImage bild = Argb(TStadionBild::Stadion(n));
     int anders = 0, gemischt = 0;
     for (int y = 0; y < bild.height(); ++y)
       for (int x = 0; x < bild.width(); ++x) {
@@ -118,18 +120,18 @@ TEST(Bilder, HervorhebungIstHalbOrange) {
 
 TEST(Bilder, BilderUnterscheidenSich) {
   for (int n = 1; n <= 9; ++n)
-    for (int m = n + 1; m <= 9; ++m) EXPECT_NE(TBilder::Stadion(n), TBilder::Stadion(m)) << n << " " << m;
+    for (int m = n + 1; m <= 9; ++m) EXPECT_NE(TStadionBild::Stadion(n), TStadionBild::Stadion(m)) << n << " " << m;
 }
 
 TEST(Bilder, KeinReinesWeissImStadion) {
   for (int n = 0; n <= 9; ++n) {
-    EXPECT_EQ(ReinWeiss(TBilder::Stadion(n)), 0) << n;
-    EXPECT_EQ(ReinWeiss(TBilder::Stadion(n, 2.0)), 0) << n;
+    EXPECT_EQ(ReinWeiss(TStadionBild::Stadion(n)), 0) << n;
+    EXPECT_EQ(ReinWeiss(TStadionBild::Stadion(n, 2.0)), 0) << n;
   }
 }
 
 TEST(Bilder, StadionHoheAufloesung) {
-  const QImage bild = TBilder::Stadion(0, 2.0);
+  const QImage bild = TStadionBild::Stadion(0, 2.0);
   ASSERT_EQ(bild.size(), QSize(300, 180));
   EXPECT_DOUBLE_EQ(bild.devicePixelRatio(), 2.0);
   EXPECT_EQ(bild.format(), QImage::Format_ARGB32_Premultiplied);
@@ -140,7 +142,7 @@ TEST(Bilder, StadionHoheAufloesung) {
   EXPECT_EQ(qAlpha(bild.pixel(150, 90)), 255);
 
   // The drawing is the same, only finer: the highlight of stand 5 lies in its area, doubled.
-  const QImage grund = Argb(bild), fuenf = Argb(TBilder::Stadion(5, 2.0));
+  const QImage grund = Argb(bild), fuenf = Argb(TStadionBild::Stadion(5, 2.0));
   const Bereich& b = Tabelle[5];
   int anders = 0;
   for (int y = 0; y < 180; ++y)
@@ -156,7 +158,7 @@ TEST(Bilder, StadionHoheAufloesung) {
 
 TEST(Bilder, Werkzeuge) {
   for (int i = 0; i < 4; ++i) {
-    const QImage bild = TBilder::Werkzeug(i);
+    const QImage bild = TWerkzeugBild::Bild(i);
     ASSERT_EQ(bild.size(), QSize(16, 16)) << i;
     EXPECT_TRUE(Durchsichtig(bild, 0, 0)) << i;
     EXPECT_TRUE(Durchsichtig(bild, 15, 0)) << i;
@@ -168,16 +170,16 @@ TEST(Bilder, Werkzeuge) {
         if (qAlpha(bild.pixel(x, y)) == 255) ++deckend;
     EXPECT_GE(deckend, 30) << i;
 
-    const QImage gross = TBilder::Werkzeug(i, 2.0);
+    const QImage gross = TWerkzeugBild::Bild(i, 2.0);
     EXPECT_EQ(gross.size(), QSize(32, 32)) << i;
     EXPECT_DOUBLE_EQ(gross.devicePixelRatio(), 2.0) << i;
   }
-  EXPECT_NE(TBilder::Werkzeug(0), TBilder::Werkzeug(1));
-  EXPECT_NE(TBilder::Werkzeug(2), TBilder::Werkzeug(3));
+  EXPECT_NE(TWerkzeugBild::Bild(0), TWerkzeugBild::Bild(1));
+  EXPECT_NE(TWerkzeugBild::Bild(2), TWerkzeugBild::Bild(3));
 }
 
 TEST(Bilder, PfeileSindBlauUndGespiegelt) {
-  const QImage rechts = Argb(TBilder::Werkzeug(2)), links = Argb(TBilder::Werkzeug(3));
+  const QImage rechts = Argb(TWerkzeugBild::Bild(2)), links = Argb(TWerkzeugBild::Bild(3));
   int blau = 0, abweichend = 0;
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) {
@@ -193,13 +195,13 @@ TEST(Bilder, PfeileSindBlauUndGespiegelt) {
 }
 
 TEST(Bilder, ProgrammSymbol) {
-  const QIcon symbol = TBilder::ProgrammSymbol();
+  const QIcon symbol = TProgrammSymbol::Symbol();
   ASSERT_FALSE(symbol.isNull());
   const QList<QSize> groessen = symbol.availableSizes();
   for (int s : {16, 32, 48, 256}) EXPECT_TRUE(groessen.contains(QSize(s, s))) << s;
 
   for (int s : {16, 32, 48, 256}) {
-    const QImage bild = Argb(TBilder::ProgrammSymbolBild(s));
+    const QImage bild = Argb(TProgrammSymbol::Bild(s));
     ASSERT_EQ(bild.size(), QSize(s, s)) << s;
     EXPECT_TRUE(Durchsichtig(bild, 0, 0)) << s;
     EXPECT_TRUE(Durchsichtig(bild, s - 1, 0)) << s;

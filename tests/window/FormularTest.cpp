@@ -9,9 +9,7 @@ namespace {
 
 class FormularTest : public KaventoTest {
 public:
-  // The window keeps its form side private; the C-style cast reaches the private base as the
-  // settings load does through the window's own code.
-  TEinstellungsFormular& Formular() const { return (TEinstellungsFormular&)*Fenster; }
+  TEinstellungsFormular& Formular() const { return Fenster->Formular(); }
 };
 
 TEST_F(FormularTest, BekannteNamenLesenUndSetzenDieSteuerelemente) {

@@ -10,8 +10,8 @@
 #include <array>
 
 #include "Bild.h"
-#include "Bilder.h"
 #include "KaventoTest.h"
+#include "StadionBild.h"
 
 namespace {
 
@@ -33,12 +33,12 @@ const std::array<QString, 10> StandNamen = {
 // list copied into a 150 × 90 bitmap over the background RGB (240, 240, 240), then white made
 // see-through.
 QImage ErwartetesBild(int n, qreal dpr) {
-  QImage bild(qRound(TBilder::StadionBreite * dpr), qRound(TBilder::StadionHoehe * dpr), QImage::Format_ARGB32);
+  QImage bild(qRound(TStadionBild::Breite * dpr), qRound(TStadionBild::Hoehe * dpr), QImage::Format_ARGB32);
   bild.setDevicePixelRatio(dpr);
   bild.fill(QColor(240, 240, 240));
   {
     QPainter maler(&bild);
-    maler.drawImage(QPointF(0, 0), TBilder::Stadion(n, dpr));
+    maler.drawImage(QPointF(0, 0), TStadionBild::Stadion(n, dpr));
   }
   for (int y = 0; y < bild.height(); ++y) {
     for (int x = 0; x < bild.width(); ++x) {

@@ -1,67 +1,31 @@
-#include "Bilder.h"
+#include "StadionModell.h"
 
-#include <QHash>
-#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 #include <QPolygonF>
-#include <QTransform>
-
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
 namespace {
 
-// ---------------------------------------------------------------------------------------------
-// The stadium model.
-//
-// Plan coordinates: u to the east, v to the south, origin at the centre spot. The stands form a
-// ring between two concentric rounded rectangles: the inner rim (the front of the stands, half
-// sizes ai × bi, corner radius ri) and the outer rim at distance d from it. A rim position S runs
-// clockwise through eight segments: 0..1 north-west arc, 1..2 north edge, 2..3 north-east arc,
-// 3..4 east edge, 4..5 south-east arc, 5..6 south edge, 6..7 south-west arc, 7..8 west edge.
-// A point of the stands is (S, o) with o in [0, d] its distance from the inner rim; the seating
-// rises from the front wall (height z0) to the top of the stand (height H). Heights are in
-// picture units and lift a point straight up in the picture (an oblique view from above).
-// Every stand is the set of (S, o) with S in its range, so the cuts between stands follow the
-// rims' normals and neighbouring stands share their edges exactly.
-// ---------------------------------------------------------------------------------------------
-
-struct Masse {
-  double ai = 14.0, bi = 22.0, ri = 6.0;  // inner rim (plan units)
-  double d = 22.0;                        // depth of the stands
-  double rand = 3.0;                      // apron between the pitch and the stands
-  double z0 = 1.2, H = 15.0;              // front wall and top of the stands (picture units)
-  std::array<double, 8> schnitt{};        // cuts between corner pieces and straight stands, see Bereich
-  bool hauptgebaeude = false;             // main building on the east stand
-  double gebaeudeTiefe = 0.45, gebaeudeLaenge = 0.8, gebaeudeHoehe = 4.0;
-  bool glasfront = false;  // blue glazed facade on the south stand (icon)
-  bool details = true;     // rows, aisles, pillars, pitch markings
-  double strich = 1.0;     // line width factor
-  // Drawing order, back to front: the pitch lies lowest, the stands nearest the viewer come last.
-  std::array<int, 9> reihenfolge{9, 1, 8, 2, 7, 3, 6, 5, 4};
-};
-
 QColor Grau(int g) { return QColor(g, g, g); }
 
-class Modell {
+// The geometry of the model and its drawing, for one set of measures and one view.
+class TStadionGeometrie {
 public:
-  Modell(const Masse& m, const QTransform& t) : M(m), T(t) {}
+  TStadionGeometrie(const TStadionMasse& m, const QTransform& t) : M(m), T(t) {}
 
   // Affine view: plan turned by `drehung` degrees clockwise and squashed so that the whole
   // building (outer rim at ground and at the top of the stands) fills the rectangle `ziel`.
-  static QTransform Einpassen(const Masse& m, double drehung, const QRectF& ziel) {
+  static QTransform Einpassen(const TStadionMasse& m, double drehung, const QRectF& ziel) {
     QTransform dreh;
     dreh.rotate(drehung);
-    Modell roh(m, dreh);
+    TStadionGeometrie roh(m, dreh);
     double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
     for (int i = 0; i < 8 * 64; ++i) {
-      const QPointF p = dreh.map(roh.Plan(i / 64.0, m.d));
+      const QPointF p = dreh.map(roh.Plan(i / 64.0, m.D));
       x0 = std::min(x0, p.x());
       x1 = std::max(x1, p.x());
       y0 = std::min(y0, p.y());
@@ -82,7 +46,7 @@ public:
     if (s < 0) s += 8.0;
     int k = std::min(7, static_cast<int>(std::floor(s)));
     double t = s - k;
-    double cu = M.ai - M.ri, cv = M.bi - M.ri, r = M.ri + o;
+    double cu = M.Ai - M.Ri, cv = M.Bi - M.Ri, r = M.Ri + o;
     auto bogen = [&](double mu, double mv, double start) {
       double w = (start + 90.0 * t) * std::numbers::pi / 180.0;
       return QPointF(mu + r * std::cos(w), mv + r * std::sin(w));
@@ -99,7 +63,7 @@ public:
     }
   }
 
-  double Z(double o) const { return M.z0 + (M.H - M.z0) * o / M.d; }
+  double Z(double o) const { return M.Z0 + (M.H - M.Z0) * o / M.D; }
   QPointF Bild(QPointF plan, double z) const { return T.map(plan) - QPointF(0.0, z); }
   QPointF Bild(double S, double o) const { return Bild(Plan(S, o), Z(o)); }
 
@@ -116,7 +80,7 @@ public:
   // and stand c + 1; schnitt[c] is how far the corner piece next to it reaches into the straight
   // edge (as a fraction of the edge; negative: the straight stand reaches into the arc).
   std::array<double, 2> Bereich(int k) const {
-    const auto& f = M.schnitt;
+    const auto& f = M.Schnitt;
     switch (k) {
       case 1: return {0.0 - f[0], 1.0 + f[1]};
       case 2: return {1.0 + f[1], 2.0 - f[2]};
@@ -137,13 +101,13 @@ public:
   }
   QPolygonF Fassade(double s0, double s1) const {
     QPolygonF p;
-    Rand(p, s0, s1, M.d, M.H);
-    Rand(p, s1, s0, M.d, 0.0);
+    Rand(p, s0, s1, M.D, M.H);
+    Rand(p, s1, s0, M.D, 0.0);
     return p;
   }
   QPolygonF Mauer(double s0, double s1) const {
     QPolygonF p;
-    Rand(p, s0, s1, 0.0, M.z0);
+    Rand(p, s0, s1, 0.0, M.Z0);
     Rand(p, s1, s0, 0.0, 0.0);
     return p;
   }
@@ -153,16 +117,16 @@ public:
     QPolygonF dach, front, sued;
   };
   Gebaeude Hauptgebaeude() const {
-    const double ao = M.ai + M.d, tiefe = M.gebaeudeTiefe * M.d;
-    const double l = M.gebaeudeLaenge * (M.bi - M.ri);
-    const double oben = M.H + M.gebaeudeHoehe;
+    const double ao = M.Ai + M.D, tiefe = M.GebaeudeTiefe * M.D;
+    const double l = M.GebaeudeLaenge * (M.Bi - M.Ri);
+    const double oben = M.H + M.GebaeudeHoehe;
     Gebaeude g;
     g.dach << Bild(QPointF(ao - tiefe, -l), oben) << Bild(QPointF(ao, -l), oben) << Bild(QPointF(ao, l), oben)
            << Bild(QPointF(ao - tiefe, l), oben);
     g.front << Bild(QPointF(ao, -l), oben) << Bild(QPointF(ao, l), oben) << Bild(QPointF(ao, l), 0.0)
             << Bild(QPointF(ao, -l), 0.0);
     g.sued << Bild(QPointF(ao - tiefe, l), oben) << Bild(QPointF(ao, l), oben) << Bild(QPointF(ao, l), M.H)
-           << Bild(QPointF(ao - tiefe, l), Z(M.d - tiefe));
+           << Bild(QPointF(ao - tiefe, l), Z(M.D - tiefe));
     return g;
   }
 
@@ -173,7 +137,7 @@ public:
   }
   // Pitch rectangle in plan coordinates.
   QRectF Spielfeld() const {
-    double a = M.ai - M.rand, b = M.bi - M.rand;
+    double a = M.Ai - M.Rand, b = M.Bi - M.Rand;
     return QRectF(-a, -b, 2 * a, 2 * b);
   }
 
@@ -186,7 +150,7 @@ public:
       return T.map(feld);
     }
     auto [s0, s1] = Bereich(k);
-    p.addPolygon(Sitze(s0, s1, 0.0, M.d));
+    p.addPolygon(Sitze(s0, s1, 0.0, M.D));
     p.closeSubpath();
     auto dazu = [&](const QPolygonF& poly) {
       QPainterPath q;
@@ -196,7 +160,7 @@ public:
     };
     dazu(Fassade(s0, s1));
     dazu(Mauer(s0, s1));
-    if (k == 4 && M.hauptgebaeude) {
+    if (k == 4 && M.Hauptgebaeude) {
       Gebaeude g = Hauptgebaeude();
       dazu(g.dach);
       dazu(g.front);
@@ -210,7 +174,7 @@ public:
     std::array<QPainterPath, 10> v;
     QPainterPath spaeter;
     for (int i = 8; i >= 0; --i) {
-      int k = M.reihenfolge[static_cast<std::size_t>(i)];
+      int k = M.Reihenfolge[static_cast<std::size_t>(i)];
       QPainterPath f = Form(k);
       v[static_cast<std::size_t>(k)] = spaeter.isEmpty() ? f : f.subtracted(spaeter);
       spaeter = spaeter.isEmpty() ? f : spaeter.united(f);
@@ -221,8 +185,8 @@ public:
   QPainterPath Umriss() const {
     QPainterPath p;
     QPolygonF oben, unten;
-    Rand(oben, 0.0, 8.0, M.d, M.H);
-    Rand(unten, 0.0, 8.0, M.d, 0.0);
+    Rand(oben, 0.0, 8.0, M.D, M.H);
+    Rand(unten, 0.0, 8.0, M.D, 0.0);
     p.addPolygon(oben);
     p.closeSubpath();
     QPainterPath q;
@@ -248,12 +212,12 @@ public:
   // The corners of a strip; computed without allocating, as the visibility test asks for many.
   TViereck Ecken(Seite seite, double s, double ds) const {
     switch (seite) {
-      case Seite::Sitze: return {Bild(s, M.d), Bild(s + ds, M.d), Bild(s + ds, 0.0), Bild(s, 0.0)};
+      case Seite::Sitze: return {Bild(s, M.D), Bild(s + ds, M.D), Bild(s + ds, 0.0), Bild(s, 0.0)};
       case Seite::Fassade:
-        return {Bild(Plan(s, M.d), M.H), Bild(Plan(s + ds, M.d), M.H), Bild(Plan(s + ds, M.d), 0.0),
-                Bild(Plan(s, M.d), 0.0)};
+        return {Bild(Plan(s, M.D), M.H), Bild(Plan(s + ds, M.D), M.H), Bild(Plan(s + ds, M.D), 0.0),
+                Bild(Plan(s, M.D), 0.0)};
       case Seite::Mauer:
-        return {Bild(Plan(s, 0.0), M.z0), Bild(Plan(s + ds, 0.0), M.z0), Bild(Plan(s + ds, 0.0), 0.0),
+        return {Bild(Plan(s, 0.0), M.Z0), Bild(Plan(s + ds, 0.0), M.Z0), Bild(Plan(s + ds, 0.0), 0.0),
                 Bild(Plan(s, 0.0), 0.0)};
     }
     return {};
@@ -301,7 +265,7 @@ public:
     // Apron inside the bowl.
     p.setBrush(QColor(158, 162, 155));
     p.drawPolygon(Innenraum());
-    for (int k : M.reihenfolge) {
+    for (int k : M.Reihenfolge) {
       if (k == 9)
         ZeichneSpielfeld(p);
       else
@@ -313,21 +277,21 @@ public:
   // (front wall, seating, facade) is convex, so they cover everything behind them.
   void ZeichneTribuene(QPainter& p, int k) const {
     auto [s0, s1] = Bereich(k);
-    const bool glas = M.glasfront && k == 6;
+    const bool glas = M.Glasfront && k == 6;
     p.setPen(Qt::NoPen);
-    const double rueck = 0.86 * M.d;
+    const double rueck = 0.86 * M.D;
     for (auto [a, b] : Vorderseiten(Seite::Sitze, s0, s1)) {
       // Seating in alternating rows, the topmost row as the darker back wall.
-      const int reihen = M.details ? 5 : 2;
+      const int reihen = M.Details ? 5 : 2;
       for (int j = 0; j < reihen; ++j) {
         p.setBrush(Grau(j % 2 == 0 ? 206 : 190));
         p.drawPolygon(Sitze(a, b, rueck * j / reihen, rueck * (j + 1) / reihen));
       }
       p.setBrush(Grau(142));
-      p.drawPolygon(Sitze(a, b, rueck, M.d));
-      if (M.details) {
+      p.drawPolygon(Sitze(a, b, rueck, M.D));
+      if (M.Details) {
         // Aisles.
-        p.setPen(QPen(Grau(168), 0.5 * M.strich));
+        p.setPen(QPen(Grau(168), 0.5 * M.Strich));
         const double teilung = 1.0 / 3.0;
         for (double s = std::ceil((a + 0.05) / teilung) * teilung; s < b - 0.05; s += teilung)
           p.drawLine(Bild(s, 0.0), Bild(s, rueck));
@@ -352,19 +316,19 @@ public:
         p.setBrush(Grau(128));
       }
       p.drawPolygon(f);
-      if (M.details) {
+      if (M.Details) {
         // Pillars or mullions, and a band below the top.
-        p.setPen(QPen(glas ? QColor(25, 55, 120) : Grau(104), (glas ? 0.6 : 0.5) * M.strich));
+        p.setPen(QPen(glas ? QColor(25, 55, 120) : Grau(104), (glas ? 0.6 : 0.5) * M.Strich));
         double teilung = glas ? 1.0 / 10.0 : 1.0 / 6.0;
         for (double s = std::ceil(a / teilung) * teilung; s < b; s += teilung)
-          p.drawLine(Bild(Plan(s, M.d), M.H), Bild(Plan(s, M.d), 0.0));
+          p.drawLine(Bild(Plan(s, M.D), M.H), Bild(Plan(s, M.D), 0.0));
         QPolygonF band;
-        Rand(band, a, b, M.d, M.H * 0.72);
+        Rand(band, a, b, M.D, M.H * 0.72);
         p.drawPolyline(band);
         p.setPen(Qt::NoPen);
       }
     }
-    if (k == 4 && M.hauptgebaeude) ZeichneHauptgebaeude(p);
+    if (k == 4 && M.Hauptgebaeude) ZeichneHauptgebaeude(p);
   }
 
   void ZeichneHauptgebaeude(QPainter& p) const {
@@ -376,12 +340,12 @@ public:
     p.drawPolygon(g.front);
     p.setBrush(Grau(112));
     p.drawPolygon(g.dach);
-    if (!M.details) return;
+    if (!M.Details) return;
     // Roof edge, window bands and pillars of the front.
-    p.setPen(QPen(Grau(176), 0.6 * M.strich));
+    p.setPen(QPen(Grau(176), 0.6 * M.Strich));
     p.drawLine(g.dach[1], g.dach[2]);
-    const double ao = M.ai + M.d, l = M.gebaeudeLaenge * (M.bi - M.ri);
-    const double oben = M.H + M.gebaeudeHoehe;
+    const double ao = M.Ai + M.D, l = M.GebaeudeLaenge * (M.Bi - M.Ri);
+    const double oben = M.H + M.GebaeudeHoehe;
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(78, 84, 94));
     for (double h : {0.22, 0.62}) {
@@ -390,7 +354,7 @@ public:
               << Bild(QPointF(ao, l), oben * h) << Bild(QPointF(ao, -l), oben * h);
       p.drawPolygon(fenster);
     }
-    p.setPen(QPen(Grau(132), 0.5 * M.strich));
+    p.setPen(QPen(Grau(132), 0.5 * M.Strich));
     for (int i = 1; i < 8; ++i) {
       double v = -l + 2 * l * i / 8;
       p.drawLine(Bild(QPointF(ao, v), oben), Bild(QPointF(ao, v), 0.0));
@@ -403,7 +367,7 @@ public:
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(72, 148, 58));
     p.drawPolygon(T.map(QPolygonF(f)));
-    if (!M.details) return;
+    if (!M.Details) return;
     // Drawn with the length along y around the origin, then turned to lie along the longer side.
     const bool quer = f.width() > f.height();
     const double L = quer ? f.width() : f.height(), B = quer ? f.height() : f.width();
@@ -432,247 +396,25 @@ public:
       }
     }
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(228, 236, 224), 0.55 * M.strich));
+    p.setPen(QPen(QColor(228, 236, 224), 0.55 * M.Strich));
     p.drawPath(t.map(m));
     p.setPen(Qt::NoPen);
   }
 
-  Masse M;
+  TStadionMasse M;
   QTransform T;
 };
 
-// Measures of the preview picture, fitted so that each stand covers its area of the preview.
-Masse StadionMasse() {
-  Masse m;
-  m.ai = 16.06;
-  m.bi = 22.0;
-  m.ri = 3.45;
-  m.d = 13.3;
-  m.rand = 5.17;
-  m.H = 17.74;
-  m.schnitt = {-0.004, 0.004, 0.074, 0.048, 0.343, 0.028, 0.051, 0.048};
-  m.hauptgebaeude = true;
-  m.gebaeudeTiefe = 0.25;
-  m.gebaeudeHoehe = 1.5;
-  return m;
-}
-
-const Modell& StadionModell() {
-  static const Modell modell = [] {
-    Masse m = StadionMasse();
-    return Modell(m, Modell::Einpassen(m, 45.0, QRectF(0, 0, TBilder::StadionBreite, TBilder::StadionHoehe)));
-  }();
-  return modell;
-}
-
-QImage LeeresBild(QSizeF logisch, qreal dpr) {
-  if (!(dpr > 0)) dpr = 1.0;
-  QImage bild(QSize(static_cast<int>(std::lround(logisch.width() * dpr)),
-                    static_cast<int>(std::lround(logisch.height() * dpr))),
-              QImage::Format_ARGB32_Premultiplied);
-  bild.fill(Qt::transparent);
-  bild.setDevicePixelRatio(dpr);
-  return bild;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Tool-bar images, 16 × 16 logical.
-// ---------------------------------------------------------------------------------------------
-
-const QColor PfeilBlau(38, 102, 214), PfeilRand(18, 56, 150), PfeilHell(110, 170, 245);
-
-QPainterPath PfeilNachRechts(double x0, double x1, double mitte, double schaft, double spitze, double kopf) {
-  QPainterPath p;
-  p.moveTo(x0, mitte - schaft / 2);
-  p.lineTo(x1 - kopf, mitte - schaft / 2);
-  p.lineTo(x1 - kopf, mitte - spitze / 2);
-  p.lineTo(x1, mitte);
-  p.lineTo(x1 - kopf, mitte + spitze / 2);
-  p.lineTo(x1 - kopf, mitte + schaft / 2);
-  p.lineTo(x0, mitte + schaft / 2);
-  p.closeSubpath();
-  return p;
-}
-
-void ZeichnePfeil(QPainter& p, const QPainterPath& pfeil) {
-  QRectF r = pfeil.boundingRect();
-  QLinearGradient gr(r.topLeft(), r.bottomLeft());
-  gr.setColorAt(0.0, PfeilHell);
-  gr.setColorAt(0.5, PfeilBlau);
-  gr.setColorAt(1.0, PfeilRand);
-  p.setBrush(gr);
-  p.setPen(QPen(PfeilRand, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
-  p.drawPath(pfeil);
-}
-
-void ZeichneTuer(QPainter& p) {
-  // Door frame with the dark opening.
-  p.setPen(QPen(QColor(110, 72, 34), 1.0));
-  p.setBrush(QColor(58, 44, 32));
-  p.drawRect(QRectF(3.5, 1.5, 7.0, 13.0));
-  // The open leaf, hinged on the left and swung towards the viewer.
-  QPolygonF fluegel;
-  fluegel << QPointF(3.5, 1.5) << QPointF(1.0, 1.0) << QPointF(1.0, 15.0) << QPointF(3.5, 14.5);
-  QLinearGradient gr(1.0, 0, 3.5, 0);
-  gr.setColorAt(0.0, QColor(226, 184, 124));
-  gr.setColorAt(1.0, QColor(196, 148, 86));
-  p.setBrush(gr);
-  p.setPen(QPen(QColor(128, 84, 40), 0.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.drawPolygon(fluegel);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(110, 72, 34));
-  p.drawEllipse(QPointF(2.9, 8.6), 0.45, 0.55);
-  // Light falling out of the opening.
-  p.setBrush(QColor(222, 186, 120, 150));
-  p.drawRect(QRectF(4.0, 12.5, 6.0, 1.5));
-  // Blue arrow coming out of the door.
-  ZeichnePfeil(p, PfeilNachRechts(5.5, 15.5, 8.0, 3.0, 9.0, 5.0));
-}
-
-void ZeichneDiskette(QPainter& p) {
-  QPainterPath koerper;
-  koerper.moveTo(1.5, 1.5);
-  koerper.lineTo(12.5, 1.5);
-  koerper.lineTo(14.5, 3.5);
-  koerper.lineTo(14.5, 14.5);
-  koerper.lineTo(1.5, 14.5);
-  koerper.closeSubpath();
-  QLinearGradient gr(1.5, 1.5, 14.5, 14.5);
-  gr.setColorAt(0.0, QColor(70, 96, 160));
-  gr.setColorAt(1.0, QColor(36, 54, 106));
-  p.setBrush(gr);
-  p.setPen(QPen(QColor(22, 34, 72), 0.9, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  p.drawPath(koerper);
-  // Metal shutter with its window.
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(196, 200, 208));
-  p.drawRect(QRectF(4.0, 1.9, 7.5, 4.6));
-  p.setBrush(QColor(40, 48, 70));
-  p.drawRect(QRectF(8.6, 2.6, 1.8, 3.2));
-  // Label.
-  p.setBrush(QColor(238, 236, 226));
-  p.drawRect(QRectF(3.2, 8.4, 9.6, 6.1));
-  p.setPen(QPen(QColor(150, 150, 170), 0.6));
-  p.drawLine(QPointF(4.4, 10.3), QPointF(11.6, 10.3));
-  p.drawLine(QPointF(4.4, 12.3), QPointF(11.6, 12.3));
-}
-
-// ---------------------------------------------------------------------------------------------
-// Program icon: the same stadium, pitch running left to right, seen in perspective from the
-// south, with a blue glazed front on the near (south) stand.
-// ---------------------------------------------------------------------------------------------
-
-void ZeichneSymbol(QPainter& p, double groesse) {
-  Masse m;
-  m.ai = 30;
-  m.bi = 17;
-  m.ri = 10;
-  m.d = 10;
-  m.rand = 3;
-  m.glasfront = true;
-  m.details = groesse >= 40;
-  m.reihenfolge = {9, 1, 2, 3, 8, 4, 7, 5, 6};
-  m.schnitt = {0.3, 0.0, 0.0, 0.3, 0.3, 0.0, 0.0, 0.3};
-  const double s = groesse / 256.0;
-  m.H = 34 * s;
-  m.strich = std::max(0.8, 2.5 * s);
-  m.z0 = 2 * s;
-  // Plan bounding box of the outer rim mapped onto a trapezoid: the far side is narrower.
-  const double ao = m.ai + m.d, bo = m.bi + m.d;
-  const double rand = 2 * s, oben = 44 * s, unten = 214 * s, schmal = 26 * s;
-  QPolygonF plan, bild;
-  plan << QPointF(-ao, -bo) << QPointF(ao, -bo) << QPointF(ao, bo) << QPointF(-ao, bo);
-  bild << QPointF(rand + schmal, oben + m.H) << QPointF(groesse - rand - schmal, oben + m.H)
-       << QPointF(groesse - rand, unten) << QPointF(rand, unten);
-  QTransform t;
-  QTransform::quadToQuad(plan, bild, t);
-  Modell(m, t).Zeichnen(p);
-}
-
 }  // namespace
 
-// ---------------------------------------------------------------------------------------------
-
-QImage TBilder::Stadion(int n, qreal dpr) {
-  // The preview asks for the same few pictures again and again, at every move of the pointer.
-  static QHash<std::pair<int, qreal>, QImage> gezeichnet;
-  QImage& fertig = gezeichnet[{n, dpr}];
-  if (fertig.isNull()) fertig = ZeichneStadion(n, dpr);
-  return fertig;
+QTransform TStadionModell::Einpassen(const TStadionMasse& masse, double drehung, const QRectF& ziel) {
+  return TStadionGeometrie::Einpassen(masse, drehung, ziel);
 }
 
-QImage TBilder::ZeichneStadion(int n, qreal dpr) {
-  QImage bild = LeeresBild(QSizeF(StadionBreite, StadionHoehe), dpr);
-  const Modell& modell = StadionModell();
-  QPainter p(&bild);
-  modell.Zeichnen(p);
-  if (n >= 1 && n <= 9) {
-    static const std::array<QPainterPath, 10> sichtbar = modell.Sichtbar();
-    // Half and half with orange, only where the building is (the mask stays as it is).
-    p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 106, 0, 128));
-    p.drawPath(sichtbar[static_cast<std::size_t>(n)]);
-  }
-  p.end();
-  return bild;
+void TStadionModell::Zeichne(QPainter& p, const TStadionMasse& masse, const QTransform& sicht) {
+  TStadionGeometrie(masse, sicht).Zeichnen(p);
 }
 
-QImage TBilder::Werkzeug(int i, qreal dpr) {
-  QImage bild = LeeresBild(QSizeF(16, 16), dpr);
-  QPainter p(&bild);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  switch (i) {
-    case 0: ZeichneTuer(p); break;
-    case 1: ZeichneDiskette(p); break;
-    case 2: ZeichnePfeil(p, PfeilNachRechts(1.5, 14.5, 8.0, 5.0, 13.0, 6.0)); break;
-    case 3: {
-      p.translate(16.0, 0.0);
-      p.scale(-1.0, 1.0);
-      ZeichnePfeil(p, PfeilNachRechts(1.5, 14.5, 8.0, 5.0, 13.0, 6.0));
-      break;
-    }
-    default: break;
-  }
-  p.end();
-  return bild;
+std::array<QPainterPath, 10> TStadionModell::Sichtbar(const TStadionMasse& masse, const QTransform& sicht) {
+  return TStadionGeometrie(masse, sicht).Sichtbar();
 }
-
-QImage TBilder::ProgrammSymbolBild(int pixel) {
-  QImage bild(pixel, pixel, QImage::Format_ARGB32_Premultiplied);
-  bild.fill(Qt::transparent);
-  QPainter p(&bild);
-  ZeichneSymbol(p, pixel);
-  p.end();
-  return bild;
-}
-
-namespace {
-
-// Draws the icon only when a size is asked for: most sizes are never shown, and drawing all of
-// them would lengthen the start.
-class TSymbolMaschine : public QIconEngine {
-public:
-  void paint(QPainter* maler, const QRect& rechteck, QIcon::Mode, QIcon::State) override {
-    maler->drawImage(rechteck, Bild(std::max(rechteck.width(), rechteck.height())));
-  }
-  QPixmap pixmap(const QSize& groesse, QIcon::Mode, QIcon::State) override {
-    return QPixmap::fromImage(Bild(std::max(groesse.width(), groesse.height())));
-  }
-  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-    return {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(256, 256)};
-  }
-  QIconEngine* clone() const override { return new TSymbolMaschine(*this); }
-
-private:
-  QImage Bild(int pixel) {
-    QImage& bild = Gezeichnet[pixel];
-    if (bild.isNull()) bild = TBilder::ProgrammSymbolBild(pixel);
-    return bild;
-  }
-  QHash<int, QImage> Gezeichnet;
-};
-
-}  // namespace
-
-QIcon TBilder::ProgrammSymbol() { return QIcon(new TSymbolMaschine); }
