@@ -210,7 +210,13 @@ std::optional<std::int32_t> TKavento::LiesZuschauer(const TBeschrifteteEingabe* 
   return AlsGanzzahl(edit->text());
 }
 
-void TKavento::ZeigeFehlerBox(const QString& text) { Umgebung->Fehlermeldung(this, Titel, text); }
+void TKavento::ZeigeFehlerBox(const QString& text) {
+  if (OhneFehlerBox) {
+    Umgebung->Protokolliere(text);
+  } else {
+    Umgebung->Fehlermeldung(this, Titel, text);
+  }
+}
 
 void TKavento::Change(QObject*) {
   if (Aktualisierung) return;
@@ -476,13 +482,13 @@ void TKavento::ToolButton_GeplantZuAktuellClick() { Uebertrage(SpalteGeplant, Sp
 // ---------------------------------------------------------------------------------------------
 // Settings file
 
-void TKavento::ToolButton_NeuLadenClick() { TEinstellungen::Laden(*this, Einstellungsdatei); }
+void TKavento::ToolButton_NeuLadenClick() { Einstellungen->Laden(*this); }
 
-void TKavento::ToolButton_SpeichernClick() { TEinstellungen::Speichern(*this, Einstellungsdatei); }
+void TKavento::ToolButton_SpeichernClick() { Einstellungen->Speichern(*this); }
 
 void TKavento::FormShow() { ToolButton_NeuLadenClick(); }
 
-bool TKavento::FormClose() { return TEinstellungen::Speichern(*this, Einstellungsdatei); }
+bool TKavento::FormClose() { return Einstellungen->Speichern(*this); }
 
 void TKavento::showEvent(QShowEvent* event) {
   // Load before the window becomes visible, so that it appears at the stored position.
@@ -496,7 +502,15 @@ void TKavento::showEvent(QShowEvent* event) {
 void TKavento::closeEvent(QCloseEvent* event) {
   // A failed save is reported; the window closes all the same, so the program can always end.
   FormClose();
+  Geschlossen = true;
   event->accept();
+}
+
+void TKavento::Sitzungsende() {
+  if (Geschlossen) return;
+  Geschlossen = true;
+  OhneFehlerBox = true;
+  FormClose();
 }
 
 // The settings load and save find the controls by composed name. An unknown name is a
@@ -559,8 +573,7 @@ void TKavento::LadeSprache() {
   // read (not a regular file, too large, too little memory) counts as empty: only defaults, no message.
   TSprachDatei sprache;
   try {
-    TDateiLesen::TErgebnis datei =
-        TDateiLesen::Lesen(QFileInfo(Einstellungsdatei).dir().filePath(QStringLiteral("lang.txt")));
+    TDateiLesen::TErgebnis datei = TDateiLesen::Lesen(*Ordner, "lang.txt");
     sprache = TSprachDatei::Lesen(TextdateiNachUtf8(datei.Bytes));
   } catch (const std::bad_alloc&) {
     sprache = TSprachDatei();

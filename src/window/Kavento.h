@@ -22,6 +22,8 @@
 #include <optional>
 
 #include "EinstellungsFormular.h"
+#include "Einstellungen.h"
+#include "Ordner.h"
 #include "Stadion.h"
 #include "TextTabellen.h"
 #include "Vergleich.h"
@@ -68,6 +70,11 @@ public:
   // the window is already recalculating or loading.
   void Change(QObject* sender = nullptr);
 
+  // The program ends without the window being closed (a signal, the end of the desktop session):
+  // the state is saved as at a close, unless the window was closed already. A failure goes to
+  // the error output only, since no one is left to answer a box.
+  void Sitzungsende();
+
 protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -79,7 +86,12 @@ private:
   std::int32_t MaxZuschauerGeplant = 500;
   QString ManuelleZuschauer;
   QString Einstellungsdatei;
+  // The working folder, held from the start: the program's files are found in it by handle.
+  std::unique_ptr<TOrdner> Ordner;
+  std::unique_ptr<TEinstellungen> Einstellungen;
   bool Aktualisierung = false;
+  bool Geschlossen = false;    // saved at a close
+  bool OhneFehlerBox = false;  // the session ends: failures are only written out
 
   // Handlers.
   void NChange(QObject* sender);

@@ -467,14 +467,15 @@ void TKavento::BenenneFiguren() {
 void TKavento::FormCreate() {
   MaxZuschauerAktuell = 500;
   MaxZuschauerGeplant = 500;
-  // Formed once: a later change of the working directory does not move the settings file.
-  // A folder deleted since the start stays the folder: its files then fail with a message.
-  const QDir ordner(TDateiLesen::Arbeitsordner());
-  Einstellungsdatei = QDir::toNativeSeparators(ordner.absoluteFilePath(QStringLiteral("settings.ini")));
+  // Held once: a later change of the working directory does not move the settings file, and a
+  // folder deleted since the start stays the folder: its files then fail with a message.
+  Ordner = std::make_unique<TOrdner>(TOrdner::Arbeitsordner());
+  Einstellungen = std::make_unique<TEinstellungen>(*Ordner);
+  Einstellungsdatei = Einstellungen->Pfad();
   setWindowTitle(windowTitle() + Q(Versionsnummer) + QLatin1Char(')'));
   // The message table is the whole program's: a window without a language file speaks German.
   MeldungenZuruecksetzen();
-  if (TDateiLesen::Pruefen(ordner.absoluteFilePath(QStringLiteral("lang.txt"))).Art != TDateiLesen::TArt::Fehlt)
+  if (TDateiLesen::Pruefen(*Ordner, "lang.txt").Art != TDateiLesen::TArt::Fehlt)
     LadeSprache();
   findChild<QLabel*>(QStringLiteral("Label_Copyright"))->setText(Q(Meldung(mHinweis)));
   SetzeZugaenglicheNamen();
