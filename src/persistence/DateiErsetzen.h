@@ -90,11 +90,11 @@ private:
   QString Ordnergrund(int fehler) const;
 
   std::optional<TOrdner> ZielOrdner;  // the folder of the file to replace, links resolved
-  std::string Ziel;                              // its name there
-  std::string Temp;                              // the temporary file, once it has a name
-  std::string Bak;                               // the old file's second name while it is kept
-  bool BakVerlinkt = false;                      // kept as a second link: the old name still holds it
-  bool Unbenannt = false;                        // created without a name, which it gets when complete
+  std::string Ziel;                   // its name there
+  std::string Temp;                   // the temporary file, once it has a name
+  std::string Bak;                    // the old file's second name while it is kept
+  bool BakVerlinkt = false;           // kept as a second link: the old name still holds it
+  bool Unbenannt = false;             // created without a name, which it gets when complete
   int Fd = -1;
 #else
   bool ErzeugeTemp();

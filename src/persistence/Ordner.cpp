@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -84,12 +85,17 @@ QByteArray NameDurchHochgehen(int fd) {
 // was deleted. The system still knows where a deleted folder was, and the program names that one
 // instead of another.
 QByteArray NameDesArbeitsordners(int fd) {
-  std::string puffer(4096, '\0');
-  if (::getcwd(puffer.data(), puffer.size()) != nullptr) return QByteArray(puffer.c_str());
-  if (errno == ENAMETOOLONG && fd >= 0) {
+  // Without a buffer of its own, getcwd finds a name of any length.
+  if (char* name = ::getcwd(nullptr, 0)) {
+    QByteArray ergebnis(name);
+    std::free(name);
+    return ergebnis;
+  }
+  if (errno != ENOENT && fd >= 0) {
     const QByteArray name = NameDurchHochgehen(fd);
     if (!name.isEmpty()) return name;
   }
+  std::string puffer(4096, '\0');
   const ssize_t n = ::readlink("/proc/self/cwd", puffer.data(), puffer.size());
   if (n <= 0) return QByteArrayLiteral(".");
   puffer.resize(static_cast<std::size_t>(n));
@@ -103,12 +109,14 @@ QByteArray NameDesArbeitsordners(int fd) {
 }  // namespace
 
 TOrdner::TOrdner(TOrdner&& anderer) noexcept
-    : Anzeige(std::move(anderer.Anzeige)), Oeffnungsfehler(anderer.Oeffnungsfehler),
+    : Anzeige(std::move(anderer.Anzeige)),
+      Oeffnungsfehler(anderer.Oeffnungsfehler),
 #ifndef _WIN32
       Griff(std::exchange(anderer.Griff, -1)) {
 }
 #else
-      Weg(std::move(anderer.Weg)), Griff(std::exchange(anderer.Griff, nullptr)) {
+      Weg(std::move(anderer.Weg)),
+      Griff(std::exchange(anderer.Griff, nullptr)) {
 }
 #endif
 
