@@ -2,12 +2,14 @@
 #include <QApplication>
 
 #include "Kavento.h"
+#include "SitzungsEnde.h"
 
 int main(int argc, char** argv) {
   QApplication anwendung(argc, argv);
   // Wayland desktops find the menu entry, and with it the icon, only by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kavento.Kavento"));
   TKavento kavento;
+  const TSitzungsEnde ende(kavento);
   kavento.show();
   return anwendung.exec();
 }

@@ -3,58 +3,70 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
+#include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "DateiLesen.h"
 #include "Meldungen.h"
 #include "QText.h"
 
 #ifndef _WIN32
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "Verknuepfung.h"
 #else
 #include <windows.h>
-#include <QDir>
 #endif
 
 namespace {
 
+QString Ordnerweg(const QString& ordner) { return Q(Meldung(mOrdnerFehlt, {ordner.toStdString()})); }
+
+std::string ZufallsTeil() { return QByteArray::number(QRandomGenerator::global()->generate(), 36).toStdString(); }
+
 #ifndef _WIN32
-QString Ordnergrund(const QByteArray& ordner) {
-  return Q(Meldung(mOrdnerFehlt, {QFile::decodeName(ordner).toStdString()}));
-}
-
-QByteArray OrdnerVon(const QByteArray& datei) {
-  const qsizetype schnitt = datei.lastIndexOf('/');
-  if (schnitt < 0) return QByteArrayLiteral(".");
-  return schnitt == 0 ? QByteArrayLiteral("/") : datei.left(schnitt);
-}
-
 // Renames without replacing what is already under the new name.
-bool UmbenennenOhneErsetzen(const QByteArray& alt, const QByteArray& neu) {
+bool UmbenennenOhneErsetzen(int ordner, const std::string& alt, const std::string& neu) {
 #ifdef RENAME_NOREPLACE
-  if (::renameat2(AT_FDCWD, alt.constData(), AT_FDCWD, neu.constData(), RENAME_NOREPLACE) == 0) return true;
+  if (::renameat2(ordner, alt.c_str(), ordner, neu.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
 #endif
-  if (::link(alt.constData(), neu.constData()) != 0) return false;
-  ::unlink(alt.constData());
+  if (::linkat(ordner, alt.c_str(), ordner, neu.c_str(), 0) != 0) return false;
+  ::unlinkat(ordner, alt.c_str(), 0);
   return true;
 }
 #endif
 
 }  // namespace
 
-TDateiErsetzen::TDateiErsetzen(const QString& pfad, TSchreiber schreiber)
-    : Pfad(pfad), Schreiber(std::move(schreiber)) {}
+TDateiErsetzen::TErgebnis TDateiErsetzen::Ersetzen(const TOrdner& ordner, std::string name, const TInhalt& inhalt,
+                                                   const TSchreiber& schreiber, bool altesAufbewahren) {
+  try {
+    TDateiErsetzen datei(ordner, std::move(name), schreiber);
+    datei.AltesAufbewahren = altesAufbewahren;
+    const bool geschrieben = datei.Beginne() &&
+                             inhalt([&datei](std::string_view teil) { return datei.Schreibe(teil); }) &&
+                             datei.Abschliessen();
+    if (!geschrieben) datei.Scheitert(QString());
+    return {datei.Fehler, datei.Beiseite};
+  } catch (const std::bad_alloc&) {
+    return {TDateiLesen::Systemgrund(ENOMEM), {}};
+  }
+}
+
+TDateiErsetzen::TDateiErsetzen(const TOrdner& ordner, std::string name, TSchreiber schreiber)
+    : Ordner(ordner), Name(std::move(name)), Schreiber(std::move(schreiber)) {}
 
 TDateiErsetzen::~TDateiErsetzen() {
 #ifndef _WIN32
+  if (!Fertig && !Temp.empty() && ZielOrdner) ::unlinkat(ZielOrdner->Fd(), Temp.c_str(), 0);
   if (Fd >= 0) ::close(Fd);
-  if (!Fertig && !Temp.isEmpty()) ::unlink(Temp.constData());
 #else
   if (Griff) ::CloseHandle(static_cast<HANDLE>(Griff));
   if (!Fertig && !Temp.empty()) ::DeleteFileW(Temp.c_str());
@@ -68,35 +80,60 @@ bool TDateiErsetzen::Scheitert(const QString& grund) {
 
 bool TDateiErsetzen::Scheitert(int fehler) { return Scheitert(TDateiLesen::Systemgrund(fehler)); }
 
+bool TDateiErsetzen::IstTempName(std::string_view datei, std::string_view name) {
+  if (!datei.starts_with('.') || !datei.ends_with(".tmp")) return false;
+  datei = datei.substr(1, datei.size() - 5);
+  if (!datei.starts_with(name) || datei.size() <= name.size() || datei[name.size()] != '.') return false;
+  const std::string_view zufall = datei.substr(name.size() + 1);
+  if (zufall.empty() || zufall.size() > 7) return false;
+  for (const char c : zufall) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) return false;
+  }
+  return true;
+}
+
+bool TDateiErsetzen::Schreibe(std::string_view teil) {
+  if (!Fehler.isEmpty()) return false;
+  // Stops before the file would grow past what the next load reads.
+  Geschrieben += teil.size();
+  if (Geschrieben > TDateiLesen::Hoechstgroesse) return Scheitert(TDateiLesen::ZuGross(TDateiLesen::Hoechstgroesse));
+  return SchreibeTeil(teil);
+}
+
 #ifndef _WIN32
 
+QString TDateiErsetzen::Ordnergrund(int fehler) const {
+  // A deleted folder takes no new file: ENOENT, or EPERM for an unnamed one.
+  return ZielOrdner && ZielOrdner->Geloescht() ? Ordnerweg(ZielOrdner->Name()) : TDateiLesen::Systemgrund(fehler);
+}
+
 bool TDateiErsetzen::Beginne() {
-  const QByteArray name = QFile::encodeName(Pfad);
+  TLinkZiel ziel = FolgeLinks(Ordner, Name);
+  if (ziel.Fehler != 0) {
+    if (ziel.Fehler == ENOENT && Ordner.Geloescht()) return Scheitert(Ordnerweg(Ordner.Name()));
+    return Scheitert(ziel.Fehler);
+  }
+  if (ziel.Fehlt && ziel.Verknuepft) return Scheitert(TDateiLesen::ZeigtInsLeere());
+  ZielOrdner.emplace(std::move(ziel.Ordner));
+  Ziel = std::move(ziel.Name);
+  const int ordner = ZielOrdner->Fd();
+  RaeumeAuf();
+
   struct stat st {};
   bool vorhanden = false;  // an old file whose rights and owner the new one takes
-  if (::lstat(name.constData(), &st) == 0) {
-    Ziel = name;
-    if (S_ISLNK(st.st_mode)) {
-      const std::unique_ptr<char, decltype(&std::free)> echt(::realpath(name.constData(), nullptr), &std::free);
-      if (!echt) {
-        return Scheitert(errno == ENOENT ? TDateiLesen::ZeigtInsLeere() : TDateiLesen::Systemgrund(errno));
-      }
-      Ziel = echt.get();
-      if (::stat(Ziel.constData(), &st) != 0) return Scheitert(errno);
-    }
+  if (!ziel.Fehlt) {
+    if (::fstatat(ordner, Ziel.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return Scheitert(Ordnergrund(errno));
     if (S_ISDIR(st.st_mode)) return Scheitert(EISDIR);
     if (!S_ISREG(st.st_mode)) return Scheitert(TDateiLesen::KeineGewoehnlicheDatei());
     // A write-protected file stays as it is, even where the folder would allow the rename.
-    if (::faccessat(AT_FDCWD, Ziel.constData(), W_OK, AT_EACCESS) != 0) return Scheitert(errno);
-    const TDateiLesen::TErgebnis alt = TDateiLesen::Pruefen(QFile::decodeName(Ziel));
-    Aufbewahren = alt.Art == TDateiLesen::TArt::Fehler && alt.Gewoehnlich;
+    if (::faccessat(ordner, Ziel.c_str(), W_OK, AT_EACCESS) != 0) return Scheitert(errno);
+    const TDateiLesen::TErgebnis alt = TDateiLesen::Pruefen(*ZielOrdner, Ziel);
+    // What cannot be read through a link is not written through it either.
+    if (alt.Art == TDateiLesen::TArt::Fehler && ziel.Verknuepft) return Scheitert(alt.Grund);
+    Aufbewahren = AltesAufbewahren || (alt.Art == TDateiLesen::TArt::Fehler && alt.Gewoehnlich);
     // A file kept aside keeps its rights; the new one gets the usual rights, not those that may
     // have made the old one unreadable.
     vorhanden = !Aufbewahren;
-  } else if (errno != ENOENT) {
-    return Scheitert(errno);
-  } else {
-    Ziel = name;
   }
 
   if (!ErzeugeTemp(vorhanden ? 0600 : 0666)) return false;
@@ -108,57 +145,84 @@ bool TDateiErsetzen::Beginne() {
   return true;
 }
 
+// Removes the user's own temporary files of this file that a killed save left. One that another
+// running save still writes is locked (flock) and stays.
+void TDateiErsetzen::RaeumeAuf() const {
+  const int ordner = ZielOrdner->Fd();
+  const int liste = ::openat(ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (liste < 0) return;
+  DIR* d = ::fdopendir(liste);
+  if (d == nullptr) {
+    ::close(liste);
+    return;
+  }
+  std::vector<std::string> reste;
+  while (const dirent* e = ::readdir(d)) {
+    if (IstTempName(e->d_name, Ziel)) reste.emplace_back(e->d_name);
+  }
+  ::closedir(d);
+  for (const std::string& rest : reste) {
+    const int fd = ::openat(ordner, rest.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      ::unlinkat(ordner, rest.c_str(), 0);
+    }
+    ::close(fd);
+  }
+}
+
 bool TDateiErsetzen::ErzeugeTemp(int modus) {
-  const QByteArray ordner = OrdnerVon(Ziel);
-  const auto scheitert = [&](int fehler) {
-    struct stat o {};
-    return Scheitert(fehler == ENOENT && ::stat(ordner.constData(), &o) != 0 ? Ordnergrund(ordner)
-                                                                             : TDateiLesen::Systemgrund(fehler));
-  };
+  const int ordner = ZielOrdner->Fd();
 #ifdef O_TMPFILE
   // A file without a name until it is complete: a process killed while writing leaves nothing.
-  Fd = ::open(ordner.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, static_cast<mode_t>(modus));
+  Fd = ::openat(ordner, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, static_cast<mode_t>(modus));
   if (Fd >= 0) {
     Unbenannt = true;
+    ::flock(Fd, LOCK_EX);
     return true;
   }
   // Older kernels take the flag for O_DIRECTORY; some file systems lack it. Then a named file.
-  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return scheitert(errno);
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return Scheitert(Ordnergrund(errno));
 #endif
   for (int versuch = 0; versuch < 100; ++versuch) {
     Temp = TempName();
-    Fd = ::open(Temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(modus));
-    if (Fd >= 0) return true;
+    Fd = ::openat(ordner, Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                  static_cast<mode_t>(modus));
+    if (Fd >= 0) {
+      // Locked while it is written, so that another instance's clean-up leaves it alone.
+      ::flock(Fd, LOCK_EX);
+      return true;
+    }
     const int fehler = errno;
     Temp.clear();
-    if (fehler != EEXIST) return scheitert(fehler);
+    if (fehler != EEXIST) return Scheitert(Ordnergrund(fehler));
   }
   return Scheitert(EEXIST);
 }
 
-QByteArray TDateiErsetzen::TempName() const {
-  const QByteArray basis = Ziel.mid(Ziel.lastIndexOf('/') + 1);
-  return OrdnerVon(Ziel) + "/." + basis + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
-}
+std::string TDateiErsetzen::TempName() const { return '.' + Ziel + '.' + ZufallsTeil() + ".tmp"; }
 
 #ifdef O_TMPFILE
 bool TDateiErsetzen::Benenne() {
-  const QByteArray griff = "/proc/self/fd/" + QByteArray::number(Fd);
+  const std::string griff = "/proc/self/fd/" + std::to_string(Fd);
+  const int ordner = ZielOrdner->Fd();
   for (int versuch = 0; versuch < 100; ++versuch) {
-    const QByteArray name = TempName();
-    if (::linkat(AT_FDCWD, griff.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0 ||
-        (errno == ENOENT && ::linkat(Fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0)) {
+    const std::string name = TempName();
+    if (::linkat(AT_FDCWD, griff.c_str(), ordner, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+        (errno == ENOENT && ::linkat(Fd, "", ordner, name.c_str(), AT_EMPTY_PATH) == 0)) {
       Temp = name;
       return true;
     }
-    if (errno != EEXIST) return Scheitert(errno);
+    if (errno != EEXIST) return Scheitert(Ordnergrund(errno));
   }
   return Scheitert(EEXIST);
 }
 #endif
 
-bool TDateiErsetzen::Schreibe(std::string_view teil) {
-  if (Fd < 0 || !Fehler.isEmpty()) return Scheitert(QString());
+bool TDateiErsetzen::SchreibeTeil(std::string_view teil) {
+  if (Fd < 0) return Scheitert(QString());
   if (Schreiber) {
     QFile datei;
     if (!datei.open(Fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
@@ -180,6 +244,36 @@ bool TDateiErsetzen::Schreibe(std::string_view teil) {
   return true;
 }
 
+// The old file gets a second name: as a second link where the file system has them, so that its
+// own name goes on holding it until the new file takes that name in one step.
+bool TDateiErsetzen::LegeBeiseite() {
+  const int ordner = ZielOrdner->Fd();
+  for (int nummer = 0; nummer < 100; ++nummer) {
+    const std::string bak = Ziel + (nummer == 0 ? std::string() : '.' + std::to_string(nummer)) + ".bak";
+    if (::linkat(ordner, Ziel.c_str(), ordner, bak.c_str(), 0) == 0) {
+      BakVerlinkt = true;
+    } else if (errno == EEXIST) {
+      continue;
+    } else if (!UmbenennenOhneErsetzen(ordner, Ziel, bak)) {
+      if (errno == EEXIST) continue;
+      return Scheitert(errno);
+    }
+    Bak = bak;
+    Beiseite = ZielOrdner->Datei(bak);
+    return true;
+  }
+  return Scheitert(EEXIST);
+}
+
+void TDateiErsetzen::NimmBeiseiteZurueck() {
+  if (Bak.empty()) return;
+  const int ordner = ZielOrdner->Fd();
+  if (BakVerlinkt ? ::unlinkat(ordner, Bak.c_str(), 0) == 0 : UmbenennenOhneErsetzen(ordner, Bak, Ziel)) {
+    Bak.clear();
+    Beiseite.clear();
+  }
+}
+
 bool TDateiErsetzen::Abschliessen() {
   if (Fd < 0 || !Fehler.isEmpty()) return Scheitert(QString());
   if (::fsync(Fd) != 0) return Scheitert(errno);
@@ -187,27 +281,21 @@ bool TDateiErsetzen::Abschliessen() {
   // The name comes last, just before the rename.
   if (Unbenannt && !Benenne()) return false;
 #endif
-  const int fd = Fd;
-  Fd = -1;
-  if (::close(fd) != 0) return Scheitert(errno);
-  if (Aufbewahren) {
-    for (int nummer = 0; nummer < 100; ++nummer) {
-      const QByteArray neu = Ziel + (nummer == 0 ? QByteArray() : '.' + QByteArray::number(nummer)) + ".bak";
-      if (UmbenennenOhneErsetzen(Ziel, neu)) {
-        Beiseite = QFile::decodeName(neu);
-        break;
-      }
-      if (errno != EEXIST) return Scheitert(errno);
-    }
-    if (Beiseite.isEmpty()) return Scheitert(EEXIST);
+  if (Aufbewahren && !LegeBeiseite()) return false;
+  const int ordner = ZielOrdner->Fd();
+  if (::renameat(ordner, Temp.c_str(), ordner, Ziel.c_str()) != 0) {
+    const int fehler = errno;
+    NimmBeiseiteZurueck();
+    return Scheitert(Ordnergrund(fehler));
   }
-  if (::rename(Temp.constData(), Ziel.constData()) != 0) return Scheitert(errno);
   Fertig = true;
+  // Closed only now: the lock keeps another instance's clean-up away until the rename.
+  ::close(std::exchange(Fd, -1));
   // The rename itself reaches the disk with the folder.
-  const int ordner = ::open(OrdnerVon(Ziel).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (ordner >= 0) {
-    ::fsync(ordner);
-    ::close(ordner);
+  const int sync = ::openat(ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (sync >= 0) {
+    ::fsync(sync);
+    ::close(sync);
   }
   return true;
 }
@@ -255,9 +343,7 @@ bool OrdnerFehlt(const std::wstring& datei) {
   return ::GetFileAttributesW(OrdnerVon(datei).c_str()) == INVALID_FILE_ATTRIBUTES;
 }
 
-QString Ordnergrund(const std::wstring& datei) {
-  return Q(Meldung(mOrdnerFehlt, {QString::fromStdWString(OrdnerVon(datei)).toStdString()}));
-}
+QString Ordnergrund(const std::wstring& datei) { return Ordnerweg(QString::fromStdWString(OrdnerVon(datei))); }
 
 // The file a link leads to, or empty with the error set.
 std::wstring Aufgeloest(const std::wstring& name) {
@@ -279,15 +365,17 @@ std::wstring Aufgeloest(const std::wstring& name) {
 }  // namespace
 
 bool TDateiErsetzen::Beginne() {
-  Ziel = QDir::toNativeSeparators(Pfad).toStdWString();
+  Ziel = Ordner.DateiPfad(Name);
   DWORD attribute = ::GetFileAttributesW(Ziel.c_str());
   if (attribute == INVALID_FILE_ATTRIBUTES) {
     const DWORD fehler = ::GetLastError();
     if (fehler == ERROR_PATH_NOT_FOUND && OrdnerFehlt(Ziel)) return Scheitert(Ordnergrund(Ziel));
     if (fehler != ERROR_FILE_NOT_FOUND) return Scheitert(TDateiLesen::Windowsgrund(fehler));
+    RaeumeAuf();
     return ErzeugeTemp();
   }
-  if (attribute & FILE_ATTRIBUTE_REPARSE_POINT) {
+  const bool verknuepft = attribute & FILE_ATTRIBUTE_REPARSE_POINT;
+  if (verknuepft) {
     // A link: its target is replaced, and the link stays.
     std::wstring ziel = Aufgeloest(Ziel);
     if (ziel.empty()) {
@@ -310,18 +398,38 @@ bool TDateiErsetzen::Beginne() {
   if (probe == INVALID_HANDLE_VALUE) return Scheitert(TDateiLesen::Windowsgrund(::GetLastError()));
   ::CloseHandle(probe);
   const TDateiLesen::TErgebnis alt = TDateiLesen::Pruefen(QString::fromStdWString(Ziel));
-  if (alt.Art == TDateiLesen::TArt::Fehler && !alt.Gewoehnlich) return Scheitert(alt.Grund);
-  Aufbewahren = alt.Art == TDateiLesen::TArt::Fehler;
+  // What cannot be read through a link is not written through it either.
+  if (alt.Art == TDateiLesen::TArt::Fehler && (!alt.Gewoehnlich || verknuepft)) return Scheitert(alt.Grund);
+  Aufbewahren = AltesAufbewahren || alt.Art == TDateiLesen::TArt::Fehler;
+  RaeumeAuf();
   return ErzeugeTemp();
+}
+
+// Removes hidden temporary files of this file that a killed save left. One that another running
+// save still writes is open without sharing, and stays.
+void TDateiErsetzen::RaeumeAuf() const {
+  const std::wstring ordner = OrdnerVon(Ziel);
+  const std::wstring basis = Ziel.substr(Ziel.find_last_of(L"\\/") + 1);
+  const std::string name = QString::fromStdWString(basis).toStdString();
+  WIN32_FIND_DATAW eintrag{};
+  const HANDLE suche = ::FindFirstFileW((ordner + L"\\." + basis + L".*.tmp").c_str(), &eintrag);
+  if (suche == INVALID_HANDLE_VALUE) return;
+  do {
+    const bool datei = !(eintrag.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
+    if (datei && IstTempName(QString::fromWCharArray(eintrag.cFileName).toStdString(), name)) {
+      ::DeleteFileW((ordner + L'\\' + eintrag.cFileName).c_str());
+    }
+  } while (::FindNextFileW(suche, &eintrag));
+  ::FindClose(suche);
 }
 
 // A hidden file beside the target, so that the rename stays on one volume.
 bool TDateiErsetzen::ErzeugeTemp() {
-  const std::wstring ordner = OrdnerVon(Ziel);
-  const std::wstring basis = Ziel.substr(ordner.size() + 1);
+  const std::size_t schnitt = Ziel.find_last_of(L"\\/");
+  const std::wstring ordner = schnitt == std::wstring::npos ? std::wstring() : Ziel.substr(0, schnitt + 1);
+  const std::wstring basis = Ziel.substr(schnitt == std::wstring::npos ? 0 : schnitt + 1);
   for (int versuch = 0; versuch < 100; ++versuch) {
-    Temp = ordner + L"\\." + basis + L'.' + QString::number(QRandomGenerator::global()->generate(), 36).toStdWString() +
-           L".tmp";
+    Temp = ordner + L'.' + basis + L'.' + QString::fromStdString(ZufallsTeil()).toStdWString() + L".tmp";
     const HANDLE h = ::CreateFileW(Temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
     if (h != INVALID_HANDLE_VALUE) {
       Griff = h;
@@ -336,18 +444,22 @@ bool TDateiErsetzen::ErzeugeTemp() {
   return Scheitert(EEXIST);
 }
 
-bool TDateiErsetzen::Schreibe(std::string_view teil) {
-  if (!Griff || !Fehler.isEmpty()) return Scheitert(QString());
+bool TDateiErsetzen::SchreibeTeil(std::string_view teil) {
+  if (!Griff) return Scheitert(QString());
   TWindowsDatei datei(static_cast<HANDLE>(Griff));
   const QByteArray bytes = QByteArray::fromRawData(teil.data(), static_cast<qsizetype>(teil.size()));
   if (Schreiber ? Schreiber(datei, bytes) : datei.write(bytes) == bytes.size()) return true;
   return Scheitert(datei.errorString());
 }
 
+// The old file gets a second name: as a hard link where the volume has them, so that its own name
+// goes on holding it until the new file takes that name in one step.
 bool TDateiErsetzen::LegeBeiseite() {
   for (int nummer = 0; nummer < 100; ++nummer) {
     const std::wstring neu = Ziel + (nummer == 0 ? std::wstring() : L'.' + std::to_wstring(nummer)) + L".bak";
-    if (::MoveFileExW(Ziel.c_str(), neu.c_str(), MOVEFILE_WRITE_THROUGH)) {
+    BakVerlinkt = ::CreateHardLinkW(neu.c_str(), Ziel.c_str(), nullptr);
+    if (BakVerlinkt || ::MoveFileExW(Ziel.c_str(), neu.c_str(), MOVEFILE_WRITE_THROUGH)) {
+      Bak = neu;
       Beiseite = QString::fromStdWString(neu);
       return true;
     }
@@ -356,6 +468,14 @@ bool TDateiErsetzen::LegeBeiseite() {
       return Scheitert(TDateiLesen::Windowsgrund(fehler));
   }
   return Scheitert(EEXIST);
+}
+
+void TDateiErsetzen::NimmBeiseiteZurueck() {
+  if (Bak.empty()) return;
+  if (BakVerlinkt ? ::DeleteFileW(Bak.c_str()) : ::MoveFileExW(Bak.c_str(), Ziel.c_str(), MOVEFILE_WRITE_THROUGH)) {
+    Bak.clear();
+    Beiseite.clear();
+  }
 }
 
 bool TDateiErsetzen::Abschliessen() {
@@ -370,9 +490,7 @@ bool TDateiErsetzen::Abschliessen() {
   // One step: the name holds either the old file or the complete new one.
   if (!::MoveFileExW(Temp.c_str(), Ziel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     const DWORD fehler = ::GetLastError();
-    if (!Beiseite.isEmpty() && ::MoveFileExW(Beiseite.toStdWString().c_str(), Ziel.c_str(), MOVEFILE_WRITE_THROUGH)) {
-      Beiseite.clear();
-    }
+    NimmBeiseiteZurueck();
     return Scheitert(TDateiLesen::Windowsgrund(fehler));
   }
   Fertig = true;

@@ -5,15 +5,23 @@
 // system allows, the temporary file has no name until it is complete, so that not even a killed
 // process leaves one behind.
 //
-// A symbolic link is followed: its target is replaced and the link stays. A link that leads
-// nowhere is refused (no file comes into being through it elsewhere), and so is anything that is
-// not a regular file (a folder, a FIFO, a device).
+// A symbolic link is followed: its target is replaced and the link stays. Refused are a link that
+// leads nowhere (no file comes into being through it elsewhere), a link whose target cannot be
+// read, another user's link in a shared folder (see Verknuepfung.h), and anything that is not a
+// regular file (a folder, a FIFO, a device).
+//
+// Every name is taken relative to the held folder (TOrdner). The new contents may not exceed
+// what the reader accepts (TDateiLesen::Hoechstgroesse): a file written is always one that reads.
+// Hidden temporary files that a killed save of the same file left behind are removed first.
 
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "Ordner.h"
 
 class QIODevice;
 
@@ -23,7 +31,27 @@ public:
   // so that tests can make a write fail part-way.
   using TSchreiber = std::function<bool(QIODevice& datei, const QByteArray& bytes)>;
 
-  explicit TDateiErsetzen(const QString& pfad, TSchreiber schreiber = {});
+  // Hands each piece of the new contents to the sink it is given; stops when the sink fails.
+  using TAusgabe = std::function<bool(std::string_view teil)>;
+  using TInhalt = std::function<bool(const TAusgabe& ausgabe)>;
+
+  // What a replace leaves to report: why it failed (empty on success), and where an old file
+  // that could not be read was kept (empty when none was).
+  struct TErgebnis {
+    QString Grund;
+    QString Aufbewahrt;
+  };
+
+  // Replaces name in ordner with what inhalt writes. With altesAufbewahren the old file goes
+  // aside (".bak") even when it reads now: its load failed. Never throws.
+  static TErgebnis Ersetzen(const TOrdner& ordner, std::string name, const TInhalt& inhalt,
+                            const TSchreiber& schreiber = {}, bool altesAufbewahren = false);
+
+  // The hidden temporary files of a save of name: "." name "." up to seven of 0-9 a-z ".tmp".
+  static bool IstTempName(std::string_view datei, std::string_view name);
+
+private:
+  TDateiErsetzen(const TOrdner& ordner, std::string name, TSchreiber schreiber);
   ~TDateiErsetzen();
   TDateiErsetzen(const TDateiErsetzen&) = delete;
   TDateiErsetzen& operator=(const TDateiErsetzen&) = delete;
@@ -32,41 +60,49 @@ public:
   bool Beginne();
   // Appends to the temporary file; false after any failure.
   bool Schreibe(std::string_view teil);
-  // Syncs, closes and renames into place; an existing file that could not be read (too large,
-  // unreadable) is first moved aside under a free name ending in ".bak" (see Aufbewahrt).
+  // Syncs and renames into place; an existing file that could not be read (too large, unreadable)
+  // is first kept under a free name ending in ".bak" (see Aufbewahrt). When the rename fails, the
+  // old name holds the old file again and no ".bak" is left.
   bool Abschliessen();
 
-  // Why the replace failed, for a message.
-  QString Grund() const { return Fehler; }
-  // Where the old, unreadable file was kept, or empty.
-  QString Aufbewahrt() const { return Beiseite; }
-
-private:
   bool Scheitert(const QString& grund);
   bool Scheitert(int fehler);
+  bool SchreibeTeil(std::string_view teil);
+  bool LegeBeiseite();
+  void RaeumeAuf() const;
 
-  QString Pfad;
+  const TOrdner& Ordner;
+  const std::string Name;
   TSchreiber Schreiber;
+  bool AltesAufbewahren = false;
   bool Aufbewahren = false;
   bool Fertig = false;
+  std::size_t Geschrieben = 0;
   QString Fehler;
   QString Beiseite;
 
+  void NimmBeiseiteZurueck();
+
 #ifndef _WIN32
   bool ErzeugeTemp(int modus);
-  QByteArray TempName() const;
+  std::string TempName() const;
   bool Benenne();  // only where the system has unnamed temporary files
+  QString Ordnergrund(int fehler) const;
 
-  QByteArray Ziel;         // the file to replace, with links resolved
-  QByteArray Temp;         // the temporary file, once it has a name
-  bool Unbenannt = false;  // created without a name, which it gets when complete
+  std::optional<TOrdner> ZielOrdner;  // the folder of the file to replace, links resolved
+  std::string Ziel;                   // its name there
+  std::string Temp;                   // the temporary file, once it has a name
+  std::string Bak;                    // the old file's second name while it is kept
+  bool BakVerlinkt = false;           // kept as a second link: the old name still holds it
+  bool Unbenannt = false;             // created without a name, which it gets when complete
   int Fd = -1;
 #else
   bool ErzeugeTemp();
-  bool LegeBeiseite();
 
   std::wstring Ziel;
   std::wstring Temp;
+  std::wstring Bak;
+  bool BakVerlinkt = false;
   void* Griff = nullptr;  // the temporary file's handle while it is written
 #endif
 };

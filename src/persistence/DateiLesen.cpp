@@ -10,6 +10,7 @@
 
 #include "Meldungen.h"
 #include "QText.h"
+#include "Verknuepfung.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -51,26 +52,36 @@ private:
   const int Fd;
 };
 
-bool IstGewoehnlich(const QByteArray& name) {
+bool IstGewoehnlich(int ordner, const std::string& name) {
   struct stat st {};
-  return ::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::fstatat(ordner, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
 }
 
 // Opens without blocking and judges the opened handle. On success the size is set and Art stays
 // Gelesen; otherwise the handle comes back closed.
-int Oeffne(const QString& pfad, std::size_t hoechstens, TDateiLesen::TErgebnis& e, std::size_t& groesse) {
-  const QByteArray name = QFile::encodeName(pfad);
+int Oeffne(const TOrdner& ordner, std::string_view name, std::size_t hoechstens, TDateiLesen::TErgebnis& e,
+           std::size_t& groesse) {
   e.Art = TDateiLesen::TArt::Fehler;
-  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const TLinkZiel ziel = FolgeLinks(ordner, name);
+  if (ziel.Fehlt) {
+    if (ziel.Verknuepft) {
+      e.Grund = TDateiLesen::ZeigtInsLeere();
+    } else {
+      e.Art = TDateiLesen::TArt::Fehlt;
+    }
+    return -1;
+  }
+  if (ziel.Fehler != 0) {
+    e.Grund = TDateiLesen::Systemgrund(ziel.Fehler);
+    return -1;
+  }
+  // Not following a link here: what was judged above is what is opened.
+  const int fd =
+      ::openat(ziel.Ordner.Fd(), ziel.Name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) {
     const int fehler = errno;
-    struct stat st {};
-    if (fehler == ENOENT && ::lstat(name.constData(), &st) != 0) {
-      e.Art = TDateiLesen::TArt::Fehlt;
-    } else {
-      e.Grund = fehler == ENOENT ? TDateiLesen::ZeigtInsLeere() : TDateiLesen::Systemgrund(fehler);
-      e.Gewoehnlich = IstGewoehnlich(name);
-    }
+    e.Grund = TDateiLesen::Systemgrund(fehler);
+    e.Gewoehnlich = IstGewoehnlich(ziel.Ordner.Fd(), ziel.Name);
     return -1;
   }
   struct stat st {};
@@ -117,8 +128,9 @@ private:
 
 // Opens for reading while others may go on reading, writing or renaming the file, and judges the
 // opened handle: only a file on a disk is read, never a pipe, a console or a device.
-HANDLE Oeffne(const QString& pfad, std::size_t hoechstens, TDateiLesen::TErgebnis& e, std::size_t& groesse) {
-  const std::wstring name = pfad.toStdWString();
+HANDLE Oeffne(const TOrdner& ordner, std::string_view datei, std::size_t hoechstens, TDateiLesen::TErgebnis& e,
+              std::size_t& groesse) {
+  const std::wstring name = ordner.DateiPfad(datei);
   e.Art = TDateiLesen::TArt::Fehler;
   const DWORD attribute = ::GetFileAttributesW(name.c_str());
   if (attribute == INVALID_FILE_ATTRIBUTES) {
@@ -191,6 +203,14 @@ void LiesBis(const TGriff& griff, std::size_t groesse, std::size_t hoechstens, T
   bytes.resize(gelesen);
 }
 
+TDateiLesen::TErgebnis ZuWenigSpeicher() {
+  TDateiLesen::TErgebnis e;
+  e.Art = TDateiLesen::TArt::Fehler;
+  e.Grund = TDateiLesen::Systemgrund(ENOMEM);
+  e.Gewoehnlich = true;
+  return e;
+}
+
 }  // namespace
 
 QString TDateiLesen::Systemgrund(int fehler) { return QString::fromLocal8Bit(std::strerror(fehler)); }
@@ -219,43 +239,41 @@ QString TDateiLesen::ZuGross(std::size_t hoechstens) {
 
 QString TDateiLesen::ZeigtInsLeere() { return Q(Meldung(mZeigtInsLeere)); }
 
-QString TDateiLesen::Arbeitsordner() {
-#ifndef _WIN32
-  // A folder deleted after the start has no path any more; the system still knows where it was,
-  // and the program keeps to it instead of falling back to another one.
-  std::string puffer(4096, '\0');
-  if (::getcwd(puffer.data(), puffer.size()) == nullptr) {
-    const ssize_t n = ::readlink("/proc/self/cwd", puffer.data(), puffer.size());
-    if (n <= 0) return QStringLiteral(".");
-    puffer.resize(static_cast<std::size_t>(n));
-    const std::string_view geloescht = " (deleted)";
-    if (puffer.ends_with(geloescht)) puffer.resize(puffer.size() - geloescht.size());
-    return QFile::decodeName(QByteArray(puffer.data(), static_cast<qsizetype>(puffer.size())));
-  }
-  return QFile::decodeName(puffer.c_str());
-#else
-  return QDir::currentPath();
-#endif
-}
-
-TDateiLesen::TErgebnis TDateiLesen::Pruefen(const QString& pfad, std::size_t hoechstens) {
-  TErgebnis e;
-  std::size_t groesse = 0;
-  const TGriff griff(Oeffne(pfad, hoechstens, e, groesse));
-  return e;
-}
-
-TDateiLesen::TErgebnis TDateiLesen::Lesen(const QString& pfad, std::size_t hoechstens) {
+TDateiLesen::TErgebnis TDateiLesen::Pruefen(const TOrdner& ordner, std::string_view name, std::size_t hoechstens) {
   TErgebnis e;
   try {
     std::size_t groesse = 0;
-    const TGriff griff(Oeffne(pfad, hoechstens, e, groesse));
-    if (griff.Offen()) LiesBis(griff, groesse, hoechstens, e);
+    const TGriff griff(Oeffne(ordner, name, hoechstens, e, groesse));
   } catch (const std::bad_alloc&) {
-    e = TErgebnis{};
-    e.Art = TArt::Fehler;
-    e.Grund = Systemgrund(ENOMEM);
-    e.Gewoehnlich = true;
+    e = ZuWenigSpeicher();
   }
   return e;
+}
+
+TDateiLesen::TErgebnis TDateiLesen::Lesen(const TOrdner& ordner, std::string_view name, std::size_t hoechstens) {
+  TErgebnis e;
+  try {
+    std::size_t groesse = 0;
+    const TGriff griff(Oeffne(ordner, name, hoechstens, e, groesse));
+    if (griff.Offen()) LiesBis(griff, groesse, hoechstens, e);
+  } catch (const std::bad_alloc&) {
+    e = ZuWenigSpeicher();
+  }
+  return e;
+}
+
+TDateiLesen::TErgebnis TDateiLesen::Pruefen(const QString& pfad, std::size_t hoechstens) {
+  const auto [ordner, name] = Teile(pfad);
+  return Pruefen(TOrdner::Von(ordner), name, hoechstens);
+}
+
+TDateiLesen::TErgebnis TDateiLesen::Lesen(const QString& pfad, std::size_t hoechstens) {
+  const auto [ordner, name] = Teile(pfad);
+  return Lesen(TOrdner::Von(ordner), name, hoechstens);
+}
+
+std::pair<QString, std::string> TDateiLesen::Teile(const QString& pfad) {
+  const qsizetype schnitt = QDir::fromNativeSeparators(pfad).lastIndexOf(QLatin1Char('/'));
+  if (schnitt < 0) return {QString(), pfad.toStdString()};
+  return {pfad.left(schnitt == 0 ? 1 : schnitt), pfad.mid(schnitt + 1).toStdString()};
 }

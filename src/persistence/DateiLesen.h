@@ -6,6 +6,10 @@
 #include <QString>
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <utility>
+
+#include "Ordner.h"
 
 class TDateiLesen {
 public:
@@ -22,14 +26,18 @@ public:
     bool Gewoehnlich = false;
   };
 
-  // Fehlt only when there is nothing at all under the name; a link that leads nowhere is a Fehler.
+  // The file name in the folder. Fehlt only when there is nothing at all under the name; a link
+  // that leads nowhere is a Fehler. Never throws: too little memory is a Fehler too.
+  static TErgebnis Lesen(const TOrdner& ordner, std::string_view name, std::size_t hoechstens = Hoechstgroesse);
+  // The same for a path, for tools and tests.
   static TErgebnis Lesen(const QString& pfad, std::size_t hoechstens = Hoechstgroesse);
 
   // What Lesen would find, judged by opening the file without reading its contents.
+  static TErgebnis Pruefen(const TOrdner& ordner, std::string_view name, std::size_t hoechstens = Hoechstgroesse);
   static TErgebnis Pruefen(const QString& pfad, std::size_t hoechstens = Hoechstgroesse);
 
-  // The folder the process works in; also a folder that was deleted since (never "/" instead).
-  static QString Arbeitsordner();
+  // A path split into its folder (empty for none) and the file name.
+  static std::pair<QString, std::string> Teile(const QString& pfad);
 
   // The reason texts shared with the writer, in the words of the language file (Meldungen.h):
   // for an errno value, and on Windows for a system error code.

@@ -26,7 +26,7 @@ struct TSpaltenSektion {
 };
 constexpr std::array<TSpaltenSektion, 2> SpaltenSektionen{{{"Vorher", Aktuell}, {"Nachher", Geplant}}};
 
-using TAusgabe = std::function<bool(std::string_view teil)>;
+using TAusgabe = TDateiErsetzen::TAusgabe;
 
 // A text value for its control. Windows-1252 differs from Latin-1 only in 80 to 9F, so the value
 // is widened at once and only those characters are looked up: no third copy of a large value.
@@ -101,7 +101,7 @@ void UpgradeB(TIniKopie& ini) {
   }
 }
 
-// Load steps 4 to 7: the upgrade chosen by the file's version, then the new version.
+// Upgrades a file of an older version, chosen by its version key, and marks it as the current one.
 void Erneuere(TIniKopie& ini) {
   std::string version = std::string(LiesText(ini.Wert("Information", "Version"), Versionsnummer));
   bool erneuert = false;
@@ -117,7 +117,7 @@ void Erneuere(TIniKopie& ini) {
   if (erneuert) ini.Setzen("Information", "Version", Versionsnummer);
 }
 
-// Load steps 8 and 9.
+// Sets every control, the slider and the window position from the file.
 void SetzeSteuerelemente(const TIniKopie& ini, TEinstellungsFormular& formular) {
   for (const TSpaltenSektion& s : SpaltenSektionen) {
     for (const TSchluessel& k : SpaltenSchluessel()) {
@@ -140,21 +140,6 @@ void SetzeSteuerelemente(const TIniKopie& ini, TEinstellungsFormular& formular) 
   position = formular.Fensterposition();
   position.setX(LiesGanzzahl(ini.Wert("Einstellungen", "Links"), position.x()));
   formular.SetzeFensterposition(position);
-}
-
-// Replaces the file with what inhalt hands to its sink, every step checked. The reason of a
-// failure, and where an old file that could not be read was kept, are set in the result.
-struct TGeschrieben {
-  QString Grund;
-  QString Aufbewahrt;
-};
-TGeschrieben SchreibeDatei(const QString& pfad, const std::function<bool(const TAusgabe&)>& inhalt,
-                           const TDateiErsetzen::TSchreiber& schreiber) {
-  TDateiErsetzen datei(pfad, schreiber);
-  const bool geschrieben = datei.Beginne() &&
-                           inhalt([&datei](std::string_view teil) { return datei.Schreibe(teil); }) &&
-                           datei.Abschliessen();
-  return {geschrieben ? QString() : datei.Grund(), datei.Aufbewahrt()};
 }
 
 // Holds the form's recalculation guard; on release the form recalculates.
@@ -209,34 +194,42 @@ QByteArray TEinstellungen::Inhalt(const TEinstellungsFormular& formular) {
   return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-bool TEinstellungen::Speichern(TEinstellungsFormular& formular, const QString& pfad, const TSchreiber& schreiber) {
-  TGeschrieben ergebnis;
+TEinstellungen::TEinstellungen(const TOrdner& ordner, std::string name, TSchreiber schreiber)
+    : Ordner(ordner), Name(std::move(name)), Schreiber(std::move(schreiber)) {}
+
+TDateiErsetzen::TErgebnis TEinstellungen::Schreibe(const TDateiErsetzen::TInhalt& inhalt) {
+  TDateiErsetzen::TErgebnis ergebnis = TDateiErsetzen::Ersetzen(Ordner, Name, inhalt, Schreiber, AltesAufbewahren);
+  if (ergebnis.Grund.isEmpty()) AltesAufbewahren = false;
+  return ergebnis;
+}
+
+bool TEinstellungen::Speichern(TEinstellungsFormular& formular) {
+  TDateiErsetzen::TErgebnis ergebnis;
   try {
     const QByteArray bytes = Inhalt(formular);
-    ergebnis = SchreibeDatei(
-        pfad,
-        [&bytes](const TAusgabe& ausgabe) {
-          return ausgabe(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-        },
-        schreiber);
+    ergebnis = Schreibe([&bytes](const TAusgabe& ausgabe) {
+      return ausgabe(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    });
   } catch (const std::bad_alloc&) {
     ergebnis.Grund = Speicherfehler();
   }
   QString meldungen;
-  if (!ergebnis.Aufbewahrt.isEmpty()) Melde(meldungen, MeldungMit(mAufbewahrt, pfad, ergebnis.Aufbewahrt));
-  if (!ergebnis.Grund.isEmpty()) {
-    Melde(meldungen, MeldungMit(mNichtGeschrieben, pfad, ergebnis.Grund));
-  }
+  if (!ergebnis.Aufbewahrt.isEmpty()) Melde(meldungen, MeldungMit(mAufbewahrt, Pfad(), ergebnis.Aufbewahrt));
+  if (!ergebnis.Grund.isEmpty()) Melde(meldungen, MeldungMit(mNichtGeschrieben, Pfad(), ergebnis.Grund));
   if (!meldungen.isEmpty()) formular.ZeigeFehler(meldungen);
   return ergebnis.Grund.isEmpty();
 }
 
-void TEinstellungen::Laden(TEinstellungsFormular& formular, const QString& pfad, const TSchreiber& schreiber) {
-  TDateiLesen::TErgebnis datei = TDateiLesen::Lesen(pfad);
+void TEinstellungen::Laden(TEinstellungsFormular& formular) {
+  TDateiLesen::TErgebnis datei = TDateiLesen::Lesen(Ordner, Name);
   if (datei.Art == TDateiLesen::TArt::Fehlt) {
-    Speichern(formular, pfad, schreiber);
+    AltesAufbewahren = false;
+    Speichern(formular);
     return;
   }
+  // Whatever stops the load below, the file is kept aside before a save replaces it.
+  AltesAufbewahren = true;
+  const QString pfad = Pfad();
   QString fehler;
   {
     TLadeSperre sperre(formular);
@@ -245,10 +238,11 @@ void TEinstellungen::Laden(TEinstellungsFormular& formular, const QString& pfad,
         fehler = MeldungMit(mNichtGelesen, pfad, datei.Grund);
       } else {
         TIniKopie ini = TIniKopie::Uebernehmen(std::move(datei.Bytes));
-        // Steps 4 to 9; the write-back and the recalculation follow however they end.
+        // The write-back and the recalculation follow however the upgrade and the controls end.
         try {
           Erneuere(ini);
           SetzeSteuerelemente(ini, formular);
+          AltesAufbewahren = false;
         } catch (const std::bad_alloc&) {
           fehler = MeldungMit(mNichtGeladen, pfad, Speicherfehler());
         } catch (const std::exception& e) {
@@ -256,15 +250,26 @@ void TEinstellungen::Laden(TEinstellungsFormular& formular, const QString& pfad,
         } catch (...) {
           fehler = MeldungMit(mNichtGeladen, pfad, Q(Meldung(mUnbekannterFehler)));
         }
-        const TGeschrieben ergebnis = SchreibeDatei(
-            pfad, [&ini](const TAusgabe& ausgabe) { return ini.Schreiben(ausgabe); }, schreiber);
-        if (!ergebnis.Grund.isEmpty()) {
-          Melde(fehler, MeldungMit(mNichtErstellt, pfad, ergebnis.Grund));
-        }
+        const TDateiErsetzen::TErgebnis ergebnis =
+            Schreibe([&ini](const TAusgabe& ausgabe) { return ini.Schreiben(ausgabe); });
+        if (!ergebnis.Aufbewahrt.isEmpty()) Melde(fehler, MeldungMit(mAufbewahrt, pfad, ergebnis.Aufbewahrt));
+        if (!ergebnis.Grund.isEmpty()) Melde(fehler, MeldungMit(mNichtErstellt, pfad, ergebnis.Grund));
       }
     } catch (const std::bad_alloc&) {
       Melde(fehler, MeldungMit(mNichtGeladen, pfad, Speicherfehler()));
     }
   }
   if (!fehler.isEmpty()) formular.ZeigeFehler(fehler);
+}
+
+void TEinstellungen::Laden(TEinstellungsFormular& formular, const QString& pfad, const TSchreiber& schreiber) {
+  const auto [ordner, name] = TDateiLesen::Teile(pfad);
+  const TOrdner o = TOrdner::Von(ordner);
+  TEinstellungen(o, name, schreiber).Laden(formular);
+}
+
+bool TEinstellungen::Speichern(TEinstellungsFormular& formular, const QString& pfad, const TSchreiber& schreiber) {
+  const auto [ordner, name] = TDateiLesen::Teile(pfad);
+  const TOrdner o = TOrdner::Von(ordner);
+  return TEinstellungen(o, name, schreiber).Speichern(formular);
 }

@@ -5,8 +5,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <string>
 
 #include "DateiErsetzen.h"
+#include "Ordner.h"
 
 class TEinstellungsFormular;
 
@@ -14,16 +16,36 @@ class TEinstellungen {
 public:
   using TSchreiber = TDateiErsetzen::TSchreiber;
 
+  // The file name in the folder, which must outlive this object.
+  explicit TEinstellungen(const TOrdner& ordner, std::string name = "settings.ini", TSchreiber schreiber = {});
+
   // Loads the file into the form (creating it from the form's state when it does not exist),
   // upgrades older versions, writes the normalised file back and recalculates. Failures are
-  // reported through the form after the recalculation.
-  static void Laden(TEinstellungsFormular& formular, const QString& pfad, const TSchreiber& schreiber = {});
+  // reported through the form after the recalculation. A file that failed to load in any way
+  // is kept aside (settings.ini.bak) before any later save replaces it.
+  void Laden(TEinstellungsFormular& formular);
 
   // Writes the form's state; returns false after reporting a failure through the form. When it
   // fails, the previous file stays as it was. An old file that could not be read is kept aside
   // (settings.ini.bak) before it is replaced, with a message.
+  bool Speichern(TEinstellungsFormular& formular);
+
+  // The file's name for messages.
+  QString Pfad() const { return Ordner.Datei(Name); }
+
+  // One load or one save of the file under a path, for tools and tests.
+  static void Laden(TEinstellungsFormular& formular, const QString& pfad, const TSchreiber& schreiber = {});
   static bool Speichern(TEinstellungsFormular& formular, const QString& pfad, const TSchreiber& schreiber = {});
 
   // The bytes a save writes for the form's current state.
   static QByteArray Inhalt(const TEinstellungsFormular& formular);
+
+private:
+  TDateiErsetzen::TErgebnis Schreibe(const TDateiErsetzen::TInhalt& inhalt);
+
+  const TOrdner& Ordner;
+  const std::string Name;
+  const TSchreiber Schreiber;
+  // The last load failed: the file goes aside before the next save replaces it.
+  bool AltesAufbewahren = false;
 };

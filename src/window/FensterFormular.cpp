@@ -9,12 +9,17 @@
 #include "Kavento.h"
 #include "Regler.h"
 
-TFensterFormular::TFensterFormular(TKavento& fenster)
-    : Fenster(fenster), Einstellungsdatei(fenster.Einstellungsdatei) {}
+TFensterFormular::TFensterFormular(TKavento& fenster) : Fenster(fenster) {}
 
-void TFensterFormular::Laden() { TEinstellungen::Laden(*this, Einstellungsdatei); }
+TFensterFormular::~TFensterFormular() = default;
 
-bool TFensterFormular::Speichern() { return TEinstellungen::Speichern(*this, Einstellungsdatei); }
+void TFensterFormular::Oeffne(const TOrdner& ordner) { Datei = std::make_unique<TEinstellungen>(ordner); }
+
+QString TFensterFormular::Pfad() const { return Datei->Pfad(); }
+
+void TFensterFormular::Laden() { Datei->Laden(*this); }
+
+bool TFensterFormular::Speichern() { return Datei->Speichern(*this); }
 
 // The settings load and save find the controls by composed name. An unknown name is a
 // programming error: a debug build stops here, a release build leaves the control alone and

@@ -3,14 +3,23 @@
 // window position, the recalculation guard, the recalculation and the error box; and the load
 // and save of the window's settings file through it.
 
+#include <memory>
+
 #include "EinstellungsFormular.h"
 
+class TEinstellungen;
 class TKavento;
+class TOrdner;
 
 class TFensterFormular : public TEinstellungsFormular {
 public:
   explicit TFensterFormular(TKavento& fenster);
+  ~TFensterFormular() override;
 
+  // settings.ini in the folder, which must outlive this form.
+  void Oeffne(const TOrdner& ordner);
+  // The settings file's name for messages.
+  QString Pfad() const;
   void Laden();
   bool Speichern();
 
@@ -33,5 +42,5 @@ private:
   T* Steuerelement(const QString& name) const;
 
   TKavento& Fenster;
-  const QString& Einstellungsdatei;
+  std::unique_ptr<TEinstellungen> Datei;
 };

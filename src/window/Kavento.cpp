@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -75,15 +74,15 @@ TKavento::~TKavento() {
 void TKavento::FormCreate() {
   MaxZuschauerAktuell = 500;
   MaxZuschauerGeplant = 500;
-  // Formed once: a later change of the working directory does not move the settings file.
-  // A folder deleted since the start stays the folder: its files then fail with a message.
-  const QDir ordner(TDateiLesen::Arbeitsordner());
-  Einstellungsdatei = QDir::toNativeSeparators(ordner.absoluteFilePath(QStringLiteral("settings.ini")));
+  // Held once: a later change of the working directory does not move the settings file, and a
+  // folder deleted since the start stays the folder: its files then fail with a message.
+  Ordner = std::make_unique<TOrdner>(TOrdner::Arbeitsordner());
+  Einstellungen.Oeffne(*Ordner);
+  Einstellungsdatei = Einstellungen.Pfad();
   setWindowTitle(windowTitle() + Q(Versionsnummer) + QLatin1Char(')'));
   // The message table is the whole program's: a window without a language file speaks German.
   MeldungenZuruecksetzen();
-  if (TDateiLesen::Pruefen(ordner.absoluteFilePath(QStringLiteral("lang.txt"))).Art != TDateiLesen::TArt::Fehlt)
-    LadeSprache();
+  if (TDateiLesen::Pruefen(*Ordner, "lang.txt").Art != TDateiLesen::TArt::Fehlt) LadeSprache();
   findChild<QLabel*>(QStringLiteral("Label_Copyright"))->setText(Q(Meldung(mHinweis)));
   SetzeZugaenglicheNamen();
   Titel = Q(Tabellen.String(sProduktname));
@@ -94,7 +93,13 @@ void TKavento::FormCreate() {
 // ---------------------------------------------------------------------------------------------
 // Recalculation
 
-void TKavento::ZeigeFehlerBox(const QString& text) { Umgebung->Fehlermeldung(this, Titel, text); }
+void TKavento::ZeigeFehlerBox(const QString& text) {
+  if (OhneFehlerBox) {
+    Umgebung->Protokolliere(text);
+  } else {
+    Umgebung->Fehlermeldung(this, Titel, text);
+  }
+}
 
 void TKavento::Change(QObject*) {
   if (Aktualisierung) return;
@@ -261,5 +266,13 @@ void TKavento::showEvent(QShowEvent* event) {
 void TKavento::closeEvent(QCloseEvent* event) {
   // A failed save is reported; the window closes all the same, so the program can always end.
   FormClose();
+  Geschlossen = true;
   event->accept();
+}
+
+void TKavento::Sitzungsende() {
+  if (Geschlossen) return;
+  Geschlossen = true;
+  OhneFehlerBox = true;
+  FormClose();
 }

@@ -24,6 +24,7 @@
 
 #include "Eingabespalte.h"
 #include "FensterFormular.h"
+#include "Ordner.h"
 #include "StandVorschau.h"
 #include "StatistikTafel.h"
 #include "TextTabellen.h"
@@ -66,6 +67,11 @@ public:
   // the window is already recalculating or loading.
   void Change(QObject* sender = nullptr);
 
+  // The program ends without the window being closed (a signal, the end of the desktop session):
+  // the state is saved as at a close, unless the window was closed already. A failure goes to
+  // the error output only, since no one is left to answer a box.
+  void Sitzungsende();
+
 protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -79,7 +85,11 @@ private:
   std::int32_t MaxZuschauerGeplant = 500;
   QString ManuelleZuschauer;
   QString Einstellungsdatei;
+  // The working folder, held from the start: the program's files are found in it by handle.
+  std::unique_ptr<TOrdner> Ordner;
   bool Aktualisierung = false;
+  bool Geschlossen = false;    // saved at a close
+  bool OhneFehlerBox = false;  // the session ends: failures are only written out
 
   // Handlers.
   void NChange(QObject* sender);

@@ -1,8 +1,6 @@
 // The language load: lang.txt beside the settings file replaces the captions, list items,
 // tables and messages of the window.
 
-#include <QDir>
-#include <QFileInfo>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,8 +30,7 @@ QString OhneKuerzel(const QString& text) { return QString(text).replace(QLatin1C
 TSprachDatei TKavento::LiesSprachDatei() const {
   TSprachDatei sprache;
   try {
-    TDateiLesen::TErgebnis datei =
-        TDateiLesen::Lesen(QFileInfo(Einstellungsdatei).dir().filePath(QStringLiteral("lang.txt")));
+    TDateiLesen::TErgebnis datei = TDateiLesen::Lesen(*Ordner, "lang.txt");
     sprache = TSprachDatei::Lesen(TextdateiNachUtf8(datei.Bytes));
   } catch (const std::bad_alloc&) {
     sprache = TSprachDatei();

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QWidget>
+#include <cstdio>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -12,7 +13,13 @@
 // Qt asks the platform: on Windows the system's default sound (MessageBeep).
 void TUmgebung::Piep() { QApplication::beep(); }
 
+void TUmgebung::Protokolliere(const QString& text) {
+  std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+  std::fflush(stderr);
+}
+
 void TUmgebung::Fehlermeldung(QWidget* parent, const QString& titel, const QString& text) {
+  Protokolliere(text);
 #ifdef _WIN32
   // The system's own box: read by every Windows screen reader, closed as players know it.
   const HWND besitzer = parent ? reinterpret_cast<HWND>(parent->window()->winId()) : nullptr;

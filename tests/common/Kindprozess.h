@@ -18,11 +18,15 @@ inline void AlsNobody(const QString&, const std::function<void()>& koerper) { ko
 
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,10 +34,13 @@ inline void AlsNobody(const QString&, const std::function<void()>& koerper) { ko
 #include <QDirIterator>
 #include <QFile>
 #include <QString>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kind {
 
@@ -131,6 +138,49 @@ inline void MitSpeichergrenze(rlim_t zusaetzlich, const std::function<void()>& k
     ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
     koerper();
   });
+}
+
+// A system call that the kernel answers differently from now on: with an error, or by ending the
+// process (SECCOMP_RET_KILL_PROCESS). With nurFlagsNull only calls whose argument flagsArg is 0.
+struct TSystemaufruf {
+  long Nummer;
+  std::uint32_t Antwort;  // SECCOMP_RET_ERRNO | errno, or SECCOMP_RET_KILL_PROCESS
+  int FlagsArg = -1;      // >= 0: only when this argument is 0
+};
+
+inline std::uint32_t Fehler(int errnoWert) {
+  return SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(errnoWert) & 0xffff);
+}
+
+// Installs the answers for this process and its children (for the rest of a forked child).
+inline bool Beantworte(const std::vector<TSystemaufruf>& aufrufe) {
+  std::vector<sock_filter> p;
+  p.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+  for (const TSystemaufruf& a : aufrufe) {
+    // Skips the block unless the number matches; then checks the flags argument's low word.
+    std::vector<sock_filter> block;
+    if (a.FlagsArg >= 0) {
+      block.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS,
+                               static_cast<std::uint32_t>(offsetof(seccomp_data, args) + 8 * a.FlagsArg)));
+      block.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 0, 1));
+      block.push_back(BPF_STMT(BPF_RET | BPF_K, a.Antwort));
+      block.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+    } else {
+      block.push_back(BPF_STMT(BPF_RET | BPF_K, a.Antwort));
+    }
+    p.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(a.Nummer), 0,
+                         static_cast<std::uint8_t>(block.size())));
+    p.insert(p.end(), block.begin(), block.end());
+  }
+  p.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+  const sock_fprog programm{static_cast<unsigned short>(p.size()), p.data()};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programm) == 0;
+}
+
+// Every way of renaming a file, answered with antwort; renames that refuse to replace
+// (RENAME_NOREPLACE) still work when nurErsetzende is set.
+inline std::vector<TSystemaufruf> Umbenennen(std::uint32_t antwort, bool nurErsetzende) {
+  return {{SYS_rename, antwort}, {SYS_renameat, antwort}, {SYS_renameat2, antwort, nurErsetzende ? 4 : -1}};
 }
 
 // Mounts a small tmpfs over the folder in a mount namespace of the child's own and runs koerper

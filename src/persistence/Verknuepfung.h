@@ -1,0 +1,29 @@
+#pragma once
+// Following symbolic links relative to a held folder, one link at a time, so that each link can
+// be judged before it is followed. A link in a folder that everyone may write to and whose
+// sticky bit is set (such as /tmp) is followed only when it belongs to the user or to the
+// folder's owner: another user's link there is a trap, whatever the kernel's own protection is
+// set to.
+//
+// POSIX only: Windows has no such shared folders for the program's files.
+
+#ifndef _WIN32
+
+#include <string>
+#include <string_view>
+
+#include "Ordner.h"
+
+struct TLinkZiel {
+  TOrdner Ordner;  // the folder of the entry found
+  std::string Name;
+  bool Verknuepft = false;  // at least one link was followed
+  bool Fehlt = false;       // nothing under the name, or a link that leads nowhere
+  int Fehler = 0;           // errno of a failure, 0 when found or missing
+};
+
+// The entry that name in ordner stands for after following every link: not a link itself, or
+// missing, or a failure.
+TLinkZiel FolgeLinks(const TOrdner& ordner, std::string_view name);
+
+#endif

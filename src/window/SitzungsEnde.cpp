@@ -1,0 +1,106 @@
+#include "SitzungsEnde.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <utility>
+
+#include "Kavento.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#else
+#include <windows.h>
+#endif
+
+namespace {
+
+// The window whose state is saved when the process ends unasked.
+TKavento* Aktiv = nullptr;
+
+#ifndef _WIN32
+// A signal only writes a byte here; the event loop reads it and closes the window.
+int Rohr[2] = {-1, -1};
+#else
+// The end of the user's session reaches the top-level windows as WM_ENDSESSION; the process may
+// be ended as soon as the message has been answered, so the state is saved before that.
+class TEndeFilter : public QAbstractNativeEventFilter {
+public:
+  explicit TEndeFilter(std::function<void()> ende) : Ende(std::move(ende)) {}
+  bool nativeEventFilter(const QByteArray&, void* nachricht, qintptr*) override {
+    const MSG* m = static_cast<const MSG*>(nachricht);
+    if (m->message == WM_ENDSESSION && m->wParam) Ende();
+    return false;
+  }
+
+private:
+  std::function<void()> Ende;
+};
+#endif
+
+}  // namespace
+
+#ifndef _WIN32
+
+TSitzungsEnde::TSitzungsEnde(TKavento& fenster) : Fenster(fenster) {
+  Aktiv = &fenster;
+  std::signal(SIGXFSZ, SIG_IGN);
+  if (::pipe2(Rohr, O_CLOEXEC | O_NONBLOCK) == 0) {
+    Melder = new QSocketNotifier(Rohr[0], QSocketNotifier::Read, this);
+    connect(Melder, &QSocketNotifier::activated, this, [this] {
+      char bytes[16];
+      while (::read(Rohr[0], bytes, sizeof bytes) > 0) {
+      }
+      Beende();
+    });
+    struct sigaction aktion {};
+    aktion.sa_handler = &TSitzungsEnde::BeimSignal;
+    sigemptyset(&aktion.sa_mask);
+    aktion.sa_flags = SA_RESTART;
+    for (const int nummer : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(nummer, &aktion, nullptr);
+  }
+  // Qt ends the process with exit() when the X server goes away, as at a logout without a
+  // session manager.
+  std::atexit(&TSitzungsEnde::BeimExit);
+}
+
+TSitzungsEnde::~TSitzungsEnde() {
+  for (const int nummer : {SIGTERM, SIGINT, SIGHUP}) std::signal(nummer, SIG_DFL);
+  Aktiv = nullptr;
+}
+
+void TSitzungsEnde::BeimSignal(int) {
+  const int fehler = errno;
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t n = ::write(Rohr[1], &byte, 1);
+  errno = fehler;
+}
+
+void TSitzungsEnde::BeimExit() {
+  if (Aktiv) Aktiv->Sitzungsende();
+}
+
+#else
+
+TSitzungsEnde::TSitzungsEnde(TKavento& fenster)
+    : Fenster(fenster), Filter(std::make_unique<TEndeFilter>([this] { Beende(); })) {
+  Aktiv = &fenster;
+  QCoreApplication::instance()->installNativeEventFilter(Filter.get());
+}
+
+TSitzungsEnde::~TSitzungsEnde() {
+  QCoreApplication::instance()->removeNativeEventFilter(Filter.get());
+  Aktiv = nullptr;
+}
+
+#endif
+
+void TSitzungsEnde::Beende() {
+  Fenster.Sitzungsende();
+  QCoreApplication::exit(0);
+}

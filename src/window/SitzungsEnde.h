@@ -1,0 +1,36 @@
+#pragma once
+// How the program ends when no one closes the window: SIGTERM, SIGINT and SIGHUP (a shutdown, a
+// Ctrl+C, a closed terminal), the X server going away at a logout without a session manager, and
+// on Windows the end of the user's session. Each counts as a close of the window: the state is
+// saved once, and the program ends. SIGXFSZ is ignored, so that a write beyond the file-size
+// limit fails with a message instead of ending the program.
+//
+// One per process, made by the program's entry; windows in tests run without it.
+
+#include <QObject>
+#include <memory>
+
+class QAbstractNativeEventFilter;
+class QSocketNotifier;
+class TKavento;
+
+class TSitzungsEnde : public QObject {
+  Q_OBJECT
+public:
+  explicit TSitzungsEnde(TKavento& fenster);
+  ~TSitzungsEnde() override;
+  TSitzungsEnde(const TSitzungsEnde&) = delete;
+  TSitzungsEnde& operator=(const TSitzungsEnde&) = delete;
+
+private:
+  void Beende();
+
+  TKavento& Fenster;
+#ifndef _WIN32
+  static void BeimSignal(int nummer);
+  static void BeimExit();
+  QSocketNotifier* Melder = nullptr;
+#else
+  std::unique_ptr<QAbstractNativeEventFilter> Filter;
+#endif
+};
