@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
   // Wayland desktops find the menu entry, and with it the icon, only by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kavento.Kavento"));
   TKavento kavento;
-  const TSitzungsEnde ende(kavento);
+  TSitzungsEnde ende(kavento);
   kavento.show();
-  return anwendung.exec();
+  return ende.Ausfuehren();
 }

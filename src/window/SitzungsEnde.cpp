@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QRandomGenerator>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <utility>
 
+#include "Einstellungen.h"
 #include "Kavento.h"
 
 #ifndef _WIN32
@@ -65,7 +67,10 @@ TSitzungsEnde::TSitzungsEnde(TKavento& fenster) : Fenster(fenster) {
     for (const int nummer : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(nummer, &aktion, nullptr);
   }
   // Qt ends the process with exit() when the X server goes away, as at a logout without a
-  // session manager.
+  // session manager. Handlers and static objects end in the reverse order of their making: what
+  // a save needs is made first, so that it is still there when the handler saves.
+  QRandomGenerator::global()->generate();
+  TEinstellungen::Inhalt(Fenster.Formular());
   std::atexit(&TSitzungsEnde::BeimExit);
 }
 
@@ -101,6 +106,9 @@ TSitzungsEnde::~TSitzungsEnde() {
 #endif
 
 void TSitzungsEnde::Beende() {
+  Beendet = true;
   Fenster.Sitzungsende();
   QCoreApplication::exit(0);
 }
+
+int TSitzungsEnde::Ausfuehren() { return Beendet ? 0 : QCoreApplication::exec(); }

@@ -22,8 +22,14 @@ public:
   TSitzungsEnde(const TSitzungsEnde&) = delete;
   TSitzungsEnde& operator=(const TSitzungsEnde&) = delete;
 
+  // The event loop, unless the session ended already, while the window was being shown (an
+  // error box of the load runs a loop of its own); returns the program's exit code.
+  int Ausfuehren();
+
 private:
   void Beende();
+
+  bool Beendet = false;
 
   TKavento& Fenster;
 #ifndef _WIN32

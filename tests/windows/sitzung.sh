@@ -165,6 +165,37 @@ for kodierung in windows-1252 utf-8-bom utf-16le-bom; do
     scheitert "lang.txt in $kodierung: settings.ini differs between Windows and Linux"
 done
 
+# --- The end of the Windows session saves as a close does --------------------------------------
+# Wine's "end session" sends every top-level window WM_QUERYENDSESSION and WM_ENDSESSION, as a
+# logoff or shutdown does; settings.ini, removed after the start, must be back afterwards.
+ende=$arbeit/sitzungsende
+mkdir -p "$ende"
+cp -r "$programm"/. "$ende/"
+rm -f "$ende/settings.ini"
+(cd "$ende" && exec "${windows_start[@]}") >/dev/null 2>&1 &
+ende_pid=$!
+if ! warte_auf_fenster "Kavento \\(Version 9\\)" >/dev/null; then
+  scheitert "session end: the window did not appear"
+else
+  for _ in $(seq 1 100); do
+    [[ -f $ende/settings.ini ]] && break
+    sleep 0.2
+  done
+  erste=$(cat "$ende/settings.ini" 2>/dev/null | od -c)
+  rm -f "$ende/settings.ini"
+  wine wineboot --end-session >/dev/null 2>&1 || true
+  warte_auf_ende "$ende_pid" || scheitert "session end: the program did not end"
+  if [[ ! -f $ende/settings.ini ]]; then
+    scheitert "session end: no settings.ini was saved"
+  elif [[ $(od -c <"$ende/settings.ini") != "$erste" ]]; then
+    scheitert "session end: settings.ini differs from the one the start wrote"
+  else
+    echo "The end of the Windows session saved settings.ini ($(wc -c <"$ende/settings.ini") bytes) and ended the program"
+  fi
+fi
+# Wine's own services ended with the session; the next programs start them again.
+wineboot </dev/null >/dev/null 2>&1 || true
+
 # --- The rendering checks on Windows' own platform -------------------------------------------
 if [[ -n $windows_bau ]]; then
   # Colours are judged by pure pixels, which ClearType's fringes leave too few of at 11 pixels:

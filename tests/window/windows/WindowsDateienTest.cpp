@@ -149,3 +149,48 @@ TEST_F(WindowsDateien, ErsetzteDateiIstGewoehnlichUndAllein) {
   EXPECT_EQ(attribute & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_TEMPORARY), DWORD{0});
   ErwarteNurEinstellungsdatei();
 }
+
+// The working folder is held while the window is open: neither deleted nor renamed (as by
+// Explorer or another program), even after the process's current folder moved elsewhere; the
+// save goes where the load read.
+TEST_F(WindowsDateien, ArbeitsordnerBleibtWoErIst) {
+  const QString ordner = Ordner.filePath(QStringLiteral("spiel"));
+  ASSERT_TRUE(QDir().mkdir(ordner));
+  ASSERT_TRUE(QDir::setCurrent(ordner));
+  Erzeuge();
+  ASSERT_TRUE(QDir::setCurrent(Ordner.path()));
+  ASSERT_TRUE(QFile::remove(ordner + QStringLiteral("/settings.ini")));
+  const std::wstring breit = Breit(QStringLiteral("spiel"));
+  EXPECT_FALSE(::RemoveDirectoryW(breit.c_str()));
+  EXPECT_EQ(::GetLastError(), DWORD{ERROR_SHARING_VIOLATION});
+  EXPECT_FALSE(::MoveFileExW(breit.c_str(), Breit(QStringLiteral("anders")).c_str(), 0));
+  Waehle(QStringLiteral("ComboBox_ParkplatzAktuell"), 1);
+  EXPECT_TRUE(Fenster->close());
+  EXPECT_TRUE(Umgebung->Meldungen.isEmpty()) << Umgebung->Meldungen.join(QLatin1Char('\n')).toStdString();
+  ErwarteGespeichert(QStringLiteral("spiel/settings.ini"), 1);
+  Fenster.reset();
+  // Let go with the window: now the folder can go.
+  ASSERT_TRUE(QFile::remove(ordner + QStringLiteral("/settings.ini")));
+  EXPECT_TRUE(::RemoveDirectoryW(breit.c_str()));
+}
+
+// Hidden temporary files that a killed save left are removed at the next start; one that another
+// instance still writes (open without sharing), a folder, and names outside the exact pattern stay.
+TEST_F(WindowsDateien, ResteGetoeteterSpeicherungenVerschwinden) {
+  for (const char* name :
+       {".settings.ini.k3x9.tmp", ".settings.ini.offen.tmp", ".settings.ini.ABC.tmp", ".settings.ini.tmp"}) {
+    LegeAn(QString::fromLatin1(name), "x");
+    ASSERT_TRUE(::SetFileAttributesW(Breit(QString::fromLatin1(name)).c_str(), FILE_ATTRIBUTE_HIDDEN));
+  }
+  ASSERT_TRUE(QDir(Ordner.path()).mkdir(QStringLiteral(".settings.ini.ordner.tmp")));
+  const TFremderGriff andereInstanz(Breit(QStringLiteral(".settings.ini.offen.tmp")), 0);
+  ASSERT_TRUE(andereInstanz.Offen());
+
+  Erzeuge();
+  EXPECT_TRUE(Umgebung->Meldungen.isEmpty()) << Umgebung->Meldungen.join(QLatin1Char('\n')).toStdString();
+  QStringList reste = Eintraege();
+  reste.sort(Qt::CaseSensitive);
+  EXPECT_EQ(reste, (QStringList{QStringLiteral(".settings.ini.ABC.tmp"), QStringLiteral(".settings.ini.offen.tmp"),
+                                QStringLiteral(".settings.ini.ordner.tmp"), QStringLiteral(".settings.ini.tmp"),
+                                QStringLiteral("settings.ini")}));
+}
