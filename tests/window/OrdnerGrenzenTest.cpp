@@ -117,6 +117,27 @@ TEST_F(OrdnerGrenzen, FremderLinkImGemeinsamenOrdnerWirdNieBeschrieben) {
   if (schutz.size() > 1) std::ofstream("/proc/sys/fs/protected_symlinks") << vorher;
 }
 
+// A link of the player's own to a file the player may write but not read: what cannot be read
+// through the link is not written through it either; nothing is kept aside or created.
+TEST_F(OrdnerGrenzen, LinkAufUnlesbareDateiWirdNichtBeschrieben) {
+  ASSERT_TRUE(QDir(Ordner.path()).mkdir(QStringLiteral("anderswo")));
+  LegeAn(QStringLiteral("anderswo/echt.ini"), AlteDatei());
+  ASSERT_EQ(::chmod(Roh(Ordner.filePath(QStringLiteral("anderswo/echt.ini"))).constData(), 0200), 0);
+  ASSERT_EQ(::symlink("anderswo/echt.ini", Roh(Pfad()).constData()), 0);
+  kind::AlsNobody(Ordner.path(), [&] {
+    Erzeuge();
+    ASSERT_EQ(Umgebung->Meldungen.size(), 1);
+    ErwarteMeldung(0, QStringLiteral("kann nicht gelesen werden"), Lokal(EACCES));
+    AendernUndSchliessen();
+    ASSERT_EQ(Umgebung->Meldungen.size(), 2);
+    ErwarteMeldung(1, QStringLiteral("kann nicht geschrieben werden"), Lokal(EACCES));
+    EXPECT_FALSE(Umgebung->Meldungen[1].contains(QStringLiteral(".bak")));
+  });
+  EXPECT_EQ(Lies(QStringLiteral("anderswo/echt.ini")), AlteDatei());
+  EXPECT_EQ(Eintraege(Ordner.filePath(QStringLiteral("anderswo"))), QStringList{QStringLiteral("echt.ini")});
+  EXPECT_EQ(Art(Pfad()), mode_t{S_IFLNK});
+}
+
 // A folder name in Latin-1 (not valid UTF-8), beside a folder whose name is the same after
 // replacing the invalid byte: the program reads and writes its own folder only.
 TEST_F(OrdnerGrenzen, OrdnernameAusserhalbVonUtf8) {
