@@ -206,7 +206,8 @@ TOrdner TOrdner::Arbeitsordner() {
   o.Anzeige = QString::fromStdWString(weg);
   if (o.Anzeige.endsWith(QLatin1Char(':'))) o.Anzeige += QLatin1Char('\\');
   // Held without delete sharing: the folder of the player's files stays where it is.
-  const HANDLE h = ::CreateFileW(weg.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+  // Reading access: a handle for attributes alone takes no part in the sharing check.
+  const HANDLE h = ::CreateFileW(weg.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (h != INVALID_HANDLE_VALUE) o.Griff = h;
   return o;

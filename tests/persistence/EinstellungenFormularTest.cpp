@@ -270,7 +270,8 @@ TEST_F(EinstellungenFormular, AbbruchBeimSetzenSchreibtTrotzdemZurueck) {
   Formular.BeimRegler = [] { throw std::runtime_error("Regler klemmt"); };
   Formular.Fenster = QPoint(1, 2);
   TEinstellungen::Laden(Formular, Pfad);
-  // Step 10 and 11 run however steps 4 to 9 end.
+  // The write-back and the recalculation run however the upgrade and the controls end; the file
+  // that failed to load is kept aside first.
   // clang-format off
   ErwarteDatei(Ini({"[Information]", "Version=9", "",
                     "[Vorher]", "Parks=1", "Parkplatz=3", "Deko1=1", "Deko2=0", "Deko3=0", "Deko4=0", "",
@@ -278,9 +279,11 @@ TEST_F(EinstellungenFormular, AbbruchBeimSetzenSchreibtTrotzdemZurueck) {
                     "[Nachher]", "Deko1=0", "Deko2=0", "Deko3=0", "Deko4=0", ""}));
   // clang-format on
   EXPECT_EQ(Formular.Auswahlen[QStringLiteral("ComboBox_ParkplatzAktuell")], 3);
-  EXPECT_EQ(Formular.Fenster, QPoint(1, 2));  // step 9 did not get that far
+  EXPECT_EQ(Formular.Fenster, QPoint(1, 2));  // the window position was not reached
+  EXPECT_EQ(Inhalt(), (QStringList{QStringLiteral("settings.ini"), QStringLiteral("settings.ini.bak")}));
   ASSERT_EQ(Formular.Fehler.size(), 1);
   EXPECT_TRUE(Formular.Fehler[0].contains(QStringLiteral("Regler klemmt"))) << S(Formular.Fehler[0]);
+  EXPECT_TRUE(Formular.Fehler[0].contains(QStringLiteral("settings.ini.bak"))) << S(Formular.Fehler[0]);
   EXPECT_TRUE(Formular.Fehler[0].contains(Pfad));
   EXPECT_EQ(Formular.Ablauf(), (QStringList{QStringLiteral("Sperre an"), QStringLiteral("Sperre aus"),
                                             QStringLiteral("Neuberechnen"), QStringLiteral("Fehler")}));
