@@ -12,8 +12,8 @@ TEST_LIBS=(libgtest-dev libgmock-dev libbenchmark-dev)
 # the runtime at clang's own version.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 # What the test command needs beyond the program: the test libraries, the fuzz tools, the
-# desktop-file and package checkers.
-TEST_PACKAGES=("${TEST_LIBS[@]}" "${FUZZ_PACKAGES[@]}" desktop-file-utils appstream dpkg-dev file lintian)
+# desktop-file and package checkers, and an X server of its own for the logout drill.
+TEST_PACKAGES=("${TEST_LIBS[@]}" "${FUZZ_PACKAGES[@]}" desktop-file-utils appstream dpkg-dev file lintian xvfb)
 # What scripts/bildschirmfoto needs to find the window and save it.
 FOTO_PACKAGES=(xdotool imagemagick)
 
