@@ -123,28 +123,46 @@ TEST_F(Programm, SignaleSpeichernEinmalWieDasSchliessen) {
 TEST_F(Programm, EndeDesXServersSpeichert) {
   const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
   if (xvfb.isEmpty()) GTEST_SKIP() << "no Xvfb";
-  int rohr[2];
-  ASSERT_EQ(::pipe(rohr), 0);
-  const pid_t server = ::fork();
-  if (server == 0) {
-    ::close(rohr[0]);
-    const std::string fd = std::to_string(rohr[1]);
-    const int leer = ::open("/dev/null", O_WRONLY);
-    ::dup2(leer, STDERR_FILENO);
-    ::execl(xvfb.toLocal8Bit().constData(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-            "-nolisten", "tcp", static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ::close(rohr[1]);
-  char nummer[16] = {};
-  const ssize_t n = ::read(rohr[0], nummer, sizeof nummer - 1);
-  ::close(rohr[0]);
-  ASSERT_GT(n, 0) << "Xvfb did not start";
-  TLauf::TStart start = Start();
-  start.Plattform = QStringLiteral("xcb");
-  start.Anzeige = QLatin1Char(':') + QString::fromLatin1(nummer, n).trimmed();
+  // A server of its own, up to three times should a start fail (a display taken by another run
+  // in the same instant); its log tells why.
   std::unique_ptr<TLauf> lauf;
-  StarteUndWarteAufDieDatei(lauf, start);
+  pid_t server = -1;
+  const QByteArray protokoll = QFile::encodeName(Basis.filePath(QStringLiteral("xvfb.log")));
+  for (int versuch = 0; versuch < 3 && !QFileInfo::exists(Datei()); ++versuch) {
+    if (server > 0) {
+      ::kill(server, SIGKILL);
+      ::waitpid(server, nullptr, 0);
+    }
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    server = ::fork();
+    if (server == 0) {
+      ::close(rohr[0]);
+      const std::string fd = std::to_string(rohr[1]);
+      const int log = ::open(protokoll.constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+      ::dup2(log, STDERR_FILENO);
+      ::execl(xvfb.toLocal8Bit().constData(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+              "-nolisten", "tcp", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(rohr[1]);
+    // The number and its line end may come in two writes.
+    QByteArray nummer;
+    char zeichen = 0;
+    while (!nummer.endsWith('\n') && ::read(rohr[0], &zeichen, 1) == 1) nummer += zeichen;
+    ::close(rohr[0]);
+    if (!nummer.endsWith('\n')) continue;
+    TLauf::TStart start = Start();
+    start.Plattform = QStringLiteral("xcb");
+    start.Anzeige = QLatin1Char(':') + QString::fromLatin1(nummer.trimmed());
+    lauf = std::make_unique<TLauf>(start);
+    lauf->WarteAuf([this] { return QFileInfo::exists(Datei()); });
+  }
+  if (!QFileInfo::exists(Datei())) {
+    QFile log(QFile::decodeName(protokoll));
+    log.open(QIODevice::ReadOnly);
+    FAIL() << (lauf ? lauf->Fehlertext().toStdString() : std::string()) << "\nXvfb: " << log.readAll().toStdString();
+  }
   ASSERT_TRUE(QFile::remove(Datei()));
   ::kill(server, SIGTERM);
   ::waitpid(server, nullptr, 0);
