@@ -117,7 +117,6 @@ bool TDateiErsetzen::Beginne() {
   ZielOrdner.emplace(std::move(ziel.Ordner));
   Ziel = std::move(ziel.Name);
   const int ordner = ZielOrdner->Fd();
-  RaeumeAuf();
 
   struct stat st {};
   bool vorhanden = false;  // an old file whose rights and owner the new one takes
@@ -174,6 +173,7 @@ void TDateiErsetzen::RaeumeAuf() const {
 }
 
 bool TDateiErsetzen::ErzeugeTemp(int modus) {
+  RaeumeAuf();
   const int ordner = ZielOrdner->Fd();
 #ifdef O_TMPFILE
   // A file without a name until it is complete: a process killed while writing leaves nothing.
@@ -371,7 +371,6 @@ bool TDateiErsetzen::Beginne() {
     const DWORD fehler = ::GetLastError();
     if (fehler == ERROR_PATH_NOT_FOUND && OrdnerFehlt(Ziel)) return Scheitert(Ordnergrund(Ziel));
     if (fehler != ERROR_FILE_NOT_FOUND) return Scheitert(TDateiLesen::Windowsgrund(fehler));
-    RaeumeAuf();
     return ErzeugeTemp();
   }
   const bool verknuepft = attribute & FILE_ATTRIBUTE_REPARSE_POINT;
@@ -401,7 +400,6 @@ bool TDateiErsetzen::Beginne() {
   // What cannot be read through a link is not written through it either.
   if (alt.Art == TDateiLesen::TArt::Fehler && (!alt.Gewoehnlich || verknuepft)) return Scheitert(alt.Grund);
   Aufbewahren = AltesAufbewahren || alt.Art == TDateiLesen::TArt::Fehler;
-  RaeumeAuf();
   return ErzeugeTemp();
 }
 
@@ -425,6 +423,7 @@ void TDateiErsetzen::RaeumeAuf() const {
 
 // A hidden file beside the target, so that the rename stays on one volume.
 bool TDateiErsetzen::ErzeugeTemp() {
+  RaeumeAuf();
   const std::size_t schnitt = Ziel.find_last_of(L"\\/");
   const std::wstring ordner = schnitt == std::wstring::npos ? std::wstring() : Ziel.substr(0, schnitt + 1);
   const std::wstring basis = Ziel.substr(schnitt == std::wstring::npos ? 0 : schnitt + 1);

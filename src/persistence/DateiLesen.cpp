@@ -1,7 +1,6 @@
 #include "DateiLesen.h"
 
 #include <QDir>
-#include <QFile>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>

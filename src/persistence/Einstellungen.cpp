@@ -167,6 +167,14 @@ void Melde(QString& meldungen, const QString& text) {
   meldungen += text;
 }
 
+// A replace's result in the messages: where an old file was kept, and why writing failed
+// (grundNr: the message for the reason).
+void MeldeErgebnis(QString& meldungen, const TDateiErsetzen::TErgebnis& ergebnis, TMeldungNr grundNr,
+                   const QString& pfad) {
+  if (!ergebnis.Aufbewahrt.isEmpty()) Melde(meldungen, MeldungMit(mAufbewahrt, pfad, ergebnis.Aufbewahrt));
+  if (!ergebnis.Grund.isEmpty()) Melde(meldungen, MeldungMit(grundNr, pfad, ergebnis.Grund));
+}
+
 QString Speicherfehler() { return TDateiLesen::Systemgrund(ENOMEM); }
 
 }  // namespace
@@ -214,8 +222,7 @@ bool TEinstellungen::Speichern(TEinstellungsFormular& formular) {
     ergebnis.Grund = Speicherfehler();
   }
   QString meldungen;
-  if (!ergebnis.Aufbewahrt.isEmpty()) Melde(meldungen, MeldungMit(mAufbewahrt, Pfad(), ergebnis.Aufbewahrt));
-  if (!ergebnis.Grund.isEmpty()) Melde(meldungen, MeldungMit(mNichtGeschrieben, Pfad(), ergebnis.Grund));
+  MeldeErgebnis(meldungen, ergebnis, mNichtGeschrieben, Pfad());
   if (!meldungen.isEmpty()) formular.ZeigeFehler(meldungen);
   return ergebnis.Grund.isEmpty();
 }
@@ -252,8 +259,7 @@ void TEinstellungen::Laden(TEinstellungsFormular& formular) {
         }
         const TDateiErsetzen::TErgebnis ergebnis =
             Schreibe([&ini](const TAusgabe& ausgabe) { return ini.Schreiben(ausgabe); });
-        if (!ergebnis.Aufbewahrt.isEmpty()) Melde(fehler, MeldungMit(mAufbewahrt, pfad, ergebnis.Aufbewahrt));
-        if (!ergebnis.Grund.isEmpty()) Melde(fehler, MeldungMit(mNichtErstellt, pfad, ergebnis.Grund));
+        MeldeErgebnis(fehler, ergebnis, mNichtErstellt, pfad);
       }
     } catch (const std::bad_alloc&) {
       Melde(fehler, MeldungMit(mNichtGeladen, pfad, Speicherfehler()));

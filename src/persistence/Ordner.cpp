@@ -186,6 +186,16 @@ QString TOrdner::Datei(std::string_view name) const { return MitDatei(Anzeige, n
 
 #else
 
+namespace {
+
+// A folder's path without separators at its end, as the file calls join it with one.
+std::wstring OhneTrenner(std::wstring weg) {
+  while (weg.size() > 1 && (weg.back() == L'\\' || weg.back() == L'/')) weg.pop_back();
+  return weg;
+}
+
+}  // namespace
+
 TOrdner::~TOrdner() {
   if (Griff) ::CloseHandle(static_cast<HANDLE>(Griff));
 }
@@ -201,8 +211,7 @@ TOrdner TOrdner::Arbeitsordner() {
   } else {
     weg.resize(n);
   }
-  while (weg.size() > 1 && (weg.back() == L'\\' || weg.back() == L'/')) weg.pop_back();
-  o.Weg = weg;
+  o.Weg = OhneTrenner(weg);
   o.Anzeige = QString::fromStdWString(weg);
   if (o.Anzeige.endsWith(QLatin1Char(':'))) o.Anzeige += QLatin1Char('\\');
   // Held without delete sharing: the folder of the player's files stays where it is.
@@ -216,8 +225,7 @@ TOrdner TOrdner::Arbeitsordner() {
 TOrdner TOrdner::Von(const QString& pfad) {
   TOrdner o;
   o.Anzeige = pfad;
-  o.Weg = QDir::toNativeSeparators(pfad).toStdWString();
-  while (o.Weg.size() > 1 && (o.Weg.back() == L'\\' || o.Weg.back() == L'/')) o.Weg.pop_back();
+  o.Weg = OhneTrenner(QDir::toNativeSeparators(pfad).toStdWString());
   return o;
 }
 

@@ -78,7 +78,6 @@ void TKavento::FormCreate() {
   // folder deleted since the start stays the folder: its files then fail with a message.
   Ordner = std::make_unique<TOrdner>(TOrdner::Arbeitsordner());
   Einstellungen.Oeffne(*Ordner);
-  Einstellungsdatei = Einstellungen.Pfad();
   setWindowTitle(windowTitle() + Q(Versionsnummer) + QLatin1Char(')'));
   // The message table is the whole program's: a window without a language file speaks German.
   MeldungenZuruecksetzen();

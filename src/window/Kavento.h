@@ -54,7 +54,7 @@ public:
     bool Aktualisierung;
   };
   TZustand Zustand() const {
-    return {MaxZuschauerAktuell, MaxZuschauerGeplant, ManuelleZuschauer, Einstellungsdatei, Aktualisierung};
+    return {MaxZuschauerAktuell, MaxZuschauerGeplant, ManuelleZuschauer, Einstellungen.Pfad(), Aktualisierung};
   }
 
   const TTextTabellen& Texte() const { return Tabellen; }
@@ -84,7 +84,6 @@ private:
   std::int32_t MaxZuschauerAktuell = 500;
   std::int32_t MaxZuschauerGeplant = 500;
   QString ManuelleZuschauer;
-  QString Einstellungsdatei;
   // The working folder, held from the start: the program's files are found in it by handle.
   std::unique_ptr<TOrdner> Ordner;
   bool Aktualisierung = false;

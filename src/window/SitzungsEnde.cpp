@@ -26,7 +26,7 @@ namespace {
 TKavento* Aktiv = nullptr;
 
 #ifndef _WIN32
-// A signal only writes a byte here; the event loop reads it and closes the window.
+// A signal only writes a byte here; the event loop reads it and ends the session.
 int Rohr[2] = {-1, -1};
 #else
 // The end of the user's session reaches the top-level windows as WM_ENDSESSION; the process may
@@ -53,8 +53,8 @@ TSitzungsEnde::TSitzungsEnde(TKavento& fenster) : Fenster(fenster) {
   Aktiv = &fenster;
   std::signal(SIGXFSZ, SIG_IGN);
   if (::pipe2(Rohr, O_CLOEXEC | O_NONBLOCK) == 0) {
-    Melder = new QSocketNotifier(Rohr[0], QSocketNotifier::Read, this);
-    connect(Melder, &QSocketNotifier::activated, this, [this] {
+    const auto* melder = new QSocketNotifier(Rohr[0], QSocketNotifier::Read, this);
+    connect(melder, &QSocketNotifier::activated, this, [this] {
       char bytes[16];
       while (::read(Rohr[0], bytes, sizeof bytes) > 0) {
       }

@@ -11,7 +11,6 @@
 #include <memory>
 
 class QAbstractNativeEventFilter;
-class QSocketNotifier;
 class TKavento;
 
 class TSitzungsEnde : public QObject {
@@ -35,7 +34,6 @@ private:
 #ifndef _WIN32
   static void BeimSignal(int nummer);
   static void BeimExit();
-  QSocketNotifier* Melder = nullptr;
 #else
   std::unique_ptr<QAbstractNativeEventFilter> Filter;
 #endif
