@@ -52,6 +52,9 @@ private:
 TSitzungsEnde::TSitzungsEnde(TKavento& fenster) : Fenster(fenster) {
   Aktiv = &fenster;
   std::signal(SIGXFSZ, SIG_IGN);
+  // A write to an X server that has gone away (or to a closed error output) then fails instead of
+  // ending the program before it could save.
+  std::signal(SIGPIPE, SIG_IGN);
   if (::pipe2(Rohr, O_CLOEXEC | O_NONBLOCK) == 0) {
     const auto* melder = new QSocketNotifier(Rohr[0], QSocketNotifier::Read, this);
     connect(melder, &QSocketNotifier::activated, this, [this] {

@@ -166,8 +166,10 @@ TEST_F(Programm, EndeDesXServersSpeichert) {
   ASSERT_TRUE(QFile::remove(Datei()));
   ::kill(server, SIGTERM);
   ::waitpid(server, nullptr, 0);
-  EXPECT_TRUE(lauf->Warte().has_value());
-  EXPECT_TRUE(Lies().startsWith("[Information]\r\nVersion=9\r\n")) << lauf->Fehlertext().toStdString();
+  const std::optional<int> ende = lauf->Warte();
+  EXPECT_TRUE(ende.has_value());
+  EXPECT_TRUE(Lies().startsWith("[Information]\r\nVersion=9\r\n"))
+      << "exit " << ende.value_or(-1) << ": " << lauf->Fehlertext().toStdString();
   EXPECT_EQ(Eintraege(), QStringList{QStringLiteral("settings.ini")});
 }
 
