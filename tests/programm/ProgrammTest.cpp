@@ -203,9 +203,12 @@ TEST_F(Programm, ZuWenigSpeicherBehaeltDieDatei) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer needs far more address space than any limit here";
 #endif
-  QByteArray gross = GespeicherteDatei() + "[Ballast]\r\n";
+  // The comment is dropped by the write-back, so that a load in full shows as a new file.
+  QByteArray gross = "; von Hand\r\n" + GespeicherteDatei() + "[Ballast]\r\n";
   const QByteArray zeile = "Wert=" + QByteArray(1017, 'b') + "\r\n";
+  gross.reserve(61 * MiB);
   while (gross.size() < 60 * MiB) gross += zeile;
+  const QByteArray dateiname = QFile::encodeName(Datei());
   // From where the program cannot even start upwards, until it reads the file after having run
   // out of memory below.
   int ohneSpeicher = 0;
@@ -218,15 +221,18 @@ TEST_F(Programm, ZuWenigSpeicherBehaeltDieDatei) {
       const rlimit limit{grenze << 20, grenze << 20};
       ::setrlimit(RLIMIT_AS, &limit);
     };
-    TLauf lauf(start);
     struct stat vorher {};
-    ASSERT_EQ(::stat(QFile::encodeName(Datei()).constData(), &vorher), 0);
-    // Loaded and written back (a new file), or a message, or ended at the start.
-    lauf.WarteAuf([&] {
+    ASSERT_EQ(::stat(dateiname.constData(), &vorher), 0);
+    TLauf lauf(start);
+    // Only an outcome of the load ends the wait: a message about the settings file, the file
+    // written back (a new file), or the end. Qt's own warnings at the start (such as one about
+    // XDG_RUNTIME_DIR) come before the load, and a signal then would end the program unloaded.
+    const bool ausgang = lauf.WarteAuf([&] {
       struct stat jetzt {};
-      return !lauf.Fehlertext().isEmpty() || ::stat(QFile::encodeName(Datei()).constData(), &jetzt) != 0 ||
-             jetzt.st_ino != vorher.st_ino;
+      return lauf.Fehlertext().contains(QStringLiteral("settings.ini")) ||
+             ::stat(dateiname.constData(), &jetzt) != 0 || jetzt.st_ino != vorher.st_ino;
     });
+    EXPECT_TRUE(ausgang || !lauf.Laeuft()) << "neither loaded nor ended: " << lauf.Fehlertext().toStdString();
     lauf.Signal(SIGTERM);
     lauf.Warte();
     const QString text = lauf.Fehlertext();
@@ -242,6 +248,7 @@ TEST_F(Programm, ZuWenigSpeicherBehaeltDieDatei) {
     for (const QString& name : Eintraege()) QFile::remove(Datei(name));
   }
   EXPECT_GT(ohneSpeicher, 0) << "no limit made the load run out of memory";
+  EXPECT_TRUE(gelesen) << "no limit let the program read the file";
 }
 
 }  // namespace
