@@ -229,8 +229,8 @@ TEST_F(Programm, ZuWenigSpeicherBehaeltDieDatei) {
     // XDG_RUNTIME_DIR) come before the load, and a signal then would end the program unloaded.
     const bool ausgang = lauf.WarteAuf([&] {
       struct stat jetzt {};
-      return lauf.Fehlertext().contains(QStringLiteral("settings.ini")) ||
-             ::stat(dateiname.constData(), &jetzt) != 0 || jetzt.st_ino != vorher.st_ino;
+      return lauf.Fehlertext().contains(QStringLiteral("settings.ini")) || ::stat(dateiname.constData(), &jetzt) != 0 ||
+             jetzt.st_ino != vorher.st_ino;
     });
     EXPECT_TRUE(ausgang || !lauf.Laeuft()) << "neither loaded nor ended: " << lauf.Fehlertext().toStdString();
     lauf.Signal(SIGTERM);
