@@ -11,9 +11,16 @@ TEST_LIBS=(libgtest-dev libgmock-dev libbenchmark-dev)
 # clang with its libFuzzer and sanitizer runtime, for scripts/fuzz. The unversioned names keep
 # the runtime at clang's own version.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
+# The Orca test's private desktop (tests/orca/horchen.py): the screen reader, speech through
+# espeak-ng into a null sound device (the audio plugins), the accessibility and session buses, an
+# X server, a window manager and a key presser.
+ORCA_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
+  at-spi2-core dbus-daemon dbus-bin xvfb openbox xdotool)
 # What the test command needs beyond the program: the test libraries, the fuzz tools, the
-# desktop-file and package checkers, and an X server of its own for the logout drill.
-TEST_PACKAGES=("${TEST_LIBS[@]}" "${FUZZ_PACKAGES[@]}" desktop-file-utils appstream dpkg-dev file lintian xvfb)
+# desktop-file and package checkers, an X server of its own for the logout drill, and the Orca
+# test's desktop.
+TEST_PACKAGES=("${TEST_LIBS[@]}" "${FUZZ_PACKAGES[@]}" desktop-file-utils appstream dpkg-dev file lintian xvfb
+  "${ORCA_PACKAGES[@]}")
 # What scripts/bildschirmfoto needs to find the window and save it.
 FOTO_PACKAGES=(xdotool imagemagick)
 

@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
-# Hears Kavento through the Orca screen reader (../shared/tools/vorlesen, which installs what it
-# needs) on a short key script and checks that the words a blind player relies on are said, in
-# this order. Orca may finish speaking after the next key, so the words are looked for in the
-# whole transcript in turn, not per key.
-# Usage: orca_test.sh PROGRAM VORLESEN
+# Hears Kavento through the Orca screen reader (horchen.py: a private desktop with Orca) on a short
+# key script and checks that the words a blind player relies on are said, in this order. Orca may
+# finish speaking after the next key, so the words are looked for in the whole transcript in
+# turn, not per key.
+# Usage: orca_test.sh PROGRAM
 set -euo pipefail
 programm=$1
-vorlesen=$2
 hier=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 ordner=$(mktemp -d)
@@ -33,12 +32,16 @@ erwartet=(
   "400"
 )
 
-# A generous pause: on a busy machine Orca takes a while for each key.
+# In the background, so that a signal to this script reaches the harness, which then ends its
+# desktop before this script goes.
 status=0
-"$vorlesen" "$programm" --workdir "$ordner/arbeit" --pause 2 --timeout 120 \
-  --keys-file "$hier/tasten.txt" --out "$gehoert" >/dev/null || status=$?
+/usr/bin/python3 "$hier/horchen.py" "$programm" "$hier/tasten.txt" "$gehoert" &
+horcher=$!
+trap 'kill -TERM "$horcher" 2>/dev/null || true' TERM INT HUP
+wait "$horcher" || status=$?
+while kill -0 "$horcher" 2>/dev/null; do wait "$horcher" || status=$?; done
 if ((status != 0)); then
-  echo "vorlesen failed with exit code $status" >&2
+  echo "horchen.py failed with exit code $status" >&2
   exit 1
 fi
 
@@ -58,9 +61,9 @@ done
 laerm=$(grep -c "SAYS: *Aktuell *panel.*" "$gehoert" || true)
 
 if ((${#fehlt[@]} > 0 || laerm > 1)); then
-  printf 'Orca did not say (in this order): %s\n' "${fehlt[@]}" >&2
+  ((${#fehlt[@]} > 0)) && printf 'Orca did not say (in this order): %s\n' "${fehlt[@]}" >&2
   ((laerm > 1)) && echo "Orca said \"Aktuell panel\" $laerm times" >&2
-  echo "--- what Orca said:" >&2
+  echo "--- what Orca said after each key, with Orca's reasons (ORCA: lines from its debug log):" >&2
   cat "$gehoert" >&2
   exit 1
 fi
