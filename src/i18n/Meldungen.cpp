@@ -24,6 +24,7 @@ constexpr std::array<std::string_view, MeldungAnzahl + 1> MeldungVorgaben = {
     "die Datei ist schreibgeschützt",                                                          // 16
     "die Datei ist von einem anderen Programm geöffnet",                                       // 17
     "der Datenträger ist voll",                                                                // 18
+    "Die bisherige Einstellungsdatei „%1“ konnte nicht geladen werden; sie bleibt als „%2“ erhalten.", // 19
 };
 // clang-format on
 

@@ -28,8 +28,9 @@ enum TMeldungNr : unsigned {
   mSchreibgeschuetzt = 16,      // reason (Windows): the read-only attribute
   mAnderesProgramm = 17,        // reason (Windows): another program holds the file
   mDatentraegerVoll = 18,       // reason (Windows): the disk is full
+  mAufbewahrtUngeladen = 19,    // a settings.ini read but not applied was kept: %1, %2 as for 5
 };
-inline constexpr unsigned MeldungAnzahl = 18;
+inline constexpr unsigned MeldungAnzahl = 19;
 inline constexpr std::string_view MeldungSektion = "Messages";
 
 // The text of entry nr, its "%1" and "%2" replaced by werte in one pass (a value holding "%2"

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "Meldungen.h"
+
 // Entries of the Strings table, by the number the language file uses as key.
 enum TStringNr : unsigned {
   sAnreise = 1,            // over-capacity lies with the arrival facilities
@@ -66,7 +68,7 @@ struct TSprachSektion {
 inline constexpr std::array<TSprachSektion, 14> SprachSektionen{{
     {"Stadium", 9},  {"Strings", 14}, {"Bank", 10},   {"Stand", 11},  {"Turf", 5},        {"Parking", 10},
     {"PubTrans", 10}, {"Gastro", 7},  {"Deco", 16},   {"Groups", 8},  {"Labels", 5},      {"Statistics", 18},
-    {"Settings", 6}, {"Messages", 18},
+    {"Settings", 6}, {"Messages", MeldungAnzahl},
 }};
 // clang-format on
 constexpr unsigned SchluesselVon(std::string_view sektion) {

@@ -167,11 +167,13 @@ void Melde(QString& meldungen, const QString& text) {
   meldungen += text;
 }
 
-// A replace's result in the messages: where an old file was kept, and why writing failed
-// (grundNr: the message for the reason).
+// A replace's result in the messages: where an old file was kept (gelesen: it was read, but
+// could not be applied), and why writing failed (grundNr: the message for the reason).
 void MeldeErgebnis(QString& meldungen, const TDateiErsetzen::TErgebnis& ergebnis, TMeldungNr grundNr,
-                   const QString& pfad) {
-  if (!ergebnis.Aufbewahrt.isEmpty()) Melde(meldungen, MeldungMit(mAufbewahrt, pfad, ergebnis.Aufbewahrt));
+                   const QString& pfad, bool gelesen) {
+  if (!ergebnis.Aufbewahrt.isEmpty()) {
+    Melde(meldungen, MeldungMit(gelesen ? mAufbewahrtUngeladen : mAufbewahrt, pfad, ergebnis.Aufbewahrt));
+  }
   if (!ergebnis.Grund.isEmpty()) Melde(meldungen, MeldungMit(grundNr, pfad, ergebnis.Grund));
 }
 
@@ -205,24 +207,29 @@ QByteArray TEinstellungen::Inhalt(const TEinstellungsFormular& formular) {
 TEinstellungen::TEinstellungen(const TOrdner& ordner, std::string name, TSchreiber schreiber)
     : Ordner(ordner), Name(std::move(name)), Schreiber(std::move(schreiber)) {}
 
-TDateiErsetzen::TErgebnis TEinstellungen::Schreibe(const TDateiErsetzen::TInhalt& inhalt) {
-  TDateiErsetzen::TErgebnis ergebnis = TDateiErsetzen::Ersetzen(Ordner, Name, inhalt, Schreiber, AltesAufbewahren);
-  if (ergebnis.Grund.isEmpty()) AltesAufbewahren = false;
+TDateiErsetzen::TErgebnis TEinstellungen::Schreibe(const TDateiErsetzen::TInhalt& inhalt, TMeldungNr grundNr,
+                                                   QString& meldungen) {
+  const TDateiErsetzen::TErgebnis ergebnis =
+      TDateiErsetzen::Ersetzen(Ordner, Name, inhalt, Schreiber, AltesAufbewahren);
+  MeldeErgebnis(meldungen, ergebnis, grundNr, Pfad(), AltesGelesen);
+  if (ergebnis.Grund.isEmpty()) AltesAufbewahren = AltesGelesen = false;
   return ergebnis;
 }
 
 bool TEinstellungen::Speichern(TEinstellungsFormular& formular) {
   TDateiErsetzen::TErgebnis ergebnis;
+  QString meldungen;
   try {
     const QByteArray bytes = Inhalt(formular);
-    ergebnis = Schreibe([&bytes](const TAusgabe& ausgabe) {
-      return ausgabe(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    });
+    ergebnis = Schreibe(
+        [&bytes](const TAusgabe& ausgabe) {
+          return ausgabe(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        },
+        mNichtGeschrieben, meldungen);
   } catch (const std::bad_alloc&) {
     ergebnis.Grund = Speicherfehler();
+    Melde(meldungen, MeldungMit(mNichtGeschrieben, Pfad(), ergebnis.Grund));
   }
-  QString meldungen;
-  MeldeErgebnis(meldungen, ergebnis, mNichtGeschrieben, Pfad());
   if (!meldungen.isEmpty()) formular.ZeigeFehler(meldungen);
   return ergebnis.Grund.isEmpty();
 }
@@ -230,12 +237,13 @@ bool TEinstellungen::Speichern(TEinstellungsFormular& formular) {
 void TEinstellungen::Laden(TEinstellungsFormular& formular) {
   TDateiLesen::TErgebnis datei = TDateiLesen::Lesen(Ordner, Name);
   if (datei.Art == TDateiLesen::TArt::Fehlt) {
-    AltesAufbewahren = false;
+    AltesAufbewahren = AltesGelesen = false;
     Speichern(formular);
     return;
   }
   // Whatever stops the load below, the file is kept aside before a save replaces it.
   AltesAufbewahren = true;
+  AltesGelesen = datei.Art == TDateiLesen::TArt::Gelesen;
   const QString pfad = Pfad();
   QString fehler;
   {
@@ -249,7 +257,7 @@ void TEinstellungen::Laden(TEinstellungsFormular& formular) {
         try {
           Erneuere(ini);
           SetzeSteuerelemente(ini, formular);
-          AltesAufbewahren = false;
+          AltesAufbewahren = AltesGelesen = false;
         } catch (const std::bad_alloc&) {
           fehler = MeldungMit(mNichtGeladen, pfad, Speicherfehler());
         } catch (const std::exception& e) {
@@ -257,9 +265,7 @@ void TEinstellungen::Laden(TEinstellungsFormular& formular) {
         } catch (...) {
           fehler = MeldungMit(mNichtGeladen, pfad, Q(Meldung(mUnbekannterFehler)));
         }
-        const TDateiErsetzen::TErgebnis ergebnis =
-            Schreibe([&ini](const TAusgabe& ausgabe) { return ini.Schreiben(ausgabe); });
-        MeldeErgebnis(fehler, ergebnis, mNichtErstellt, pfad);
+        Schreibe([&ini](const TAusgabe& ausgabe) { return ini.Schreiben(ausgabe); }, mNichtErstellt, fehler);
       }
     } catch (const std::bad_alloc&) {
       Melde(fehler, MeldungMit(mNichtGeladen, pfad, Speicherfehler()));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "DateiErsetzen.h"
+#include "Meldungen.h"
 #include "Ordner.h"
 
 class TEinstellungsFormular;
@@ -41,11 +42,14 @@ public:
   static QByteArray Inhalt(const TEinstellungsFormular& formular);
 
 private:
-  TDateiErsetzen::TErgebnis Schreibe(const TDateiErsetzen::TInhalt& inhalt);
+  // Replaces the file and adds what its result has to report to meldungen.
+  TDateiErsetzen::TErgebnis Schreibe(const TDateiErsetzen::TInhalt& inhalt, TMeldungNr grundNr, QString& meldungen);
 
   const TOrdner& Ordner;
   const std::string Name;
   const TSchreiber Schreiber;
   // The last load failed: the file goes aside before the next save replaces it.
   bool AltesAufbewahren = false;
+  // It failed after the file was read, while its values were applied: the message says so.
+  bool AltesGelesen = false;
 };

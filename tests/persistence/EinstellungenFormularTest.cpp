@@ -285,6 +285,9 @@ TEST_F(EinstellungenFormular, AbbruchBeimSetzenSchreibtTrotzdemZurueck) {
   EXPECT_TRUE(Formular.Fehler[0].contains(QStringLiteral("Regler klemmt"))) << S(Formular.Fehler[0]);
   EXPECT_TRUE(Formular.Fehler[0].contains(QStringLiteral("settings.ini.bak"))) << S(Formular.Fehler[0]);
   EXPECT_TRUE(Formular.Fehler[0].contains(Pfad));
+  // The file was read: the message on keeping it says it could not be loaded, not read.
+  ErwarteMeldung(Formular.Fehler[0], "konnte nicht geladen werden; sie bleibt als");
+  EXPECT_FALSE(Formular.Fehler[0].contains(QStringLiteral("konnte nicht gelesen werden"))) << S(Formular.Fehler[0]);
   EXPECT_EQ(Formular.Ablauf(), (QStringList{QStringLiteral("Sperre an"), QStringLiteral("Sperre aus"),
                                             QStringLiteral("Neuberechnen"), QStringLiteral("Fehler")}));
 }

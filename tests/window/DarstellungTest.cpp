@@ -251,6 +251,43 @@ TEST_F(Darstellung, LangeTexteWerdenGekuerztUndVerdraengenKeinSteuerelement) {
   EXPECT_EQ(Liste(QStringLiteral("ComboBox_ParkplatzGeplant"))->currentIndex(), 0);
 }
 
+// Every item of every list fits the list's text field, in the built-in texts and with each
+// shipped language file (every file that is added to the folder too): two items cut to the same
+// beginning would read the same, and item tooltips are not offered.
+TEST_F(Darstellung, JederListeneintragPasstInSeineListe) {
+  QStringList sprachen{QString()};
+  const QDir ordner(QStringLiteral(KAVENTO_SPRACHORDNER));
+  for (const QString& name : ordner.entryList({QStringLiteral("lang.*.txt")}, QDir::Files, QDir::Name)) {
+    sprachen << ordner.filePath(name);
+  }
+  ASSERT_GE(sprachen.size(), 3);
+  // Two of the program's own German item names are wider than the list; they are fixed and shown
+  // shortened. Each reads apart from the items beside it.
+  const QStringList zuLang{QStringLiteral("2 - Mittlerer Parkplatz (Luxus)"),
+                           QStringLiteral("1 - \"EM für Alle\" Flaggenkreis")};
+  for (const QString& sprache : sprachen) {
+    SCOPED_TRACE(sprache.isEmpty() ? std::string("built-in texts") : sprache.toStdString());
+    QFile::remove(Ordner.filePath(QStringLiteral("lang.txt")));
+    if (!sprache.isEmpty()) {
+      ASSERT_TRUE(QFile::copy(sprache, Ordner.filePath(QStringLiteral("lang.txt"))));
+    }
+    Erzeuge();
+    int listen = 0;
+    for (TAuswahlListe* liste : Fenster->findChildren<TAuswahlListe*>()) {
+      if (!liste->isVisibleTo(Fenster.get())) continue;
+      ++listen;
+      for (int i = 0; i < liste->count(); ++i) {
+        liste->SetzeAuswahl(i);
+        if (zuLang.contains(liste->itemText(i))) continue;
+        EXPECT_EQ(liste->GezeigterText().toStdString(), liste->itemText(i).toStdString())
+            << liste->objectName().toStdString() << " is " << liste->width() << " pixels wide";
+      }
+    }
+    EXPECT_EQ(listen, 32);
+    Fenster.reset();
+  }
+}
+
 TEST_F(Darstellung, ZahlenStehenAuchMitRechtsNachLinksZeichenVonLinksNachRechts) {
   const auto aufnahmen = [this](const char* waehrung) {
     LegeAn(QStringLiteral("lang.txt"), "\xEF\xBB\xBF[Strings]\r\n11=" + QByteArray(waehrung) + "\r\n");

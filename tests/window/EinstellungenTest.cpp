@@ -670,6 +670,8 @@ TEST_F(EinstellungenTest, DateiOhneLeserecht) {
     ASSERT_EQ(Umgebung->Meldungen.size(), 2);
     EXPECT_TRUE(Umgebung->Meldungen[1].contains(Pfad() + QStringLiteral(".bak")))
         << Umgebung->Meldungen[1].toStdString();
+    EXPECT_TRUE(Umgebung->Meldungen[1].contains(QStringLiteral("konnte nicht gelesen werden; sie bleibt als")))
+        << Umgebung->Meldungen[1].toStdString();
     ErwarteDatei(Gespeichert(TWerte{}));
     QFile bak(Ordner.filePath(QStringLiteral("settings.ini.bak")));
     ASSERT_TRUE(bak.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
