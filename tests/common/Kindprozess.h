@@ -77,6 +77,26 @@ inline void ImKind(const std::function<void()>& koerper) {
   EXPECT_EQ(Ausfuehren(koerper), 0) << "see the child's output above (above 128: ended by signal - 128)";
 }
 
+// The users of the drills with more than one user: the player (nobody) and another, hostile one
+// who shares a group with the player. Neither needs an account: the kernel knows only numbers.
+constexpr uid_t Nobody = 65534;
+constexpr uid_t Fremder = 65533;
+constexpr gid_t Gruppe = 65530;
+
+// Turns the child into the user uid with the primary group gid and the extra groups; a child that
+// cannot drop root ends at once, so that nothing runs as root by mistake.
+inline void WerdeNutzer(uid_t uid, gid_t gid, const std::vector<gid_t>& gruppen = {}) {
+  if (::setgroups(gruppen.size(), gruppen.data()) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) {
+    ADD_FAILURE() << "cannot become user " << uid;
+    std::fflush(stdout);
+    ::_exit(1);
+  }
+}
+
+// The player in the group shared with the other user.
+inline void WerdeSpieler() { WerdeNutzer(Nobody, Nobody, {Gruppe}); }
+inline void WerdeFremder() { WerdeNutzer(Fremder, Fremder, {Gruppe}); }
+
 // Runs koerper as the user nobody (65534), who owns the folder and everything in it for the time.
 // Without root the test already runs unprivileged and koerper runs right here.
 inline void AlsNobody(const QString& ordner, const std::function<void()>& koerper) {
@@ -84,7 +104,6 @@ inline void AlsNobody(const QString& ordner, const std::function<void()>& koerpe
     koerper();
     return;
   }
-  constexpr uid_t Nobody = 65534;
   const auto gib = [](const QString& pfad) {
     ASSERT_EQ(::lchown(QFile::encodeName(pfad).constData(), Nobody, Nobody), 0) << pfad.toStdString();
   };
@@ -95,9 +114,7 @@ inline void AlsNobody(const QString& ordner, const std::function<void()>& koerpe
     gib(it.next());
   }
   ImKind([&] {
-    ASSERT_EQ(::setgroups(0, nullptr), 0);
-    ASSERT_EQ(::setgid(Nobody), 0);
-    ASSERT_EQ(::setuid(Nobody), 0);
+    WerdeNutzer(Nobody, Nobody);
     koerper();
   });
   // Back to root, so that the folder can be cleaned up whatever the child left.
