@@ -45,10 +45,12 @@ bool SchreibeRoh(const QByteArray& pfad, const QByteArray& inhalt) {
 
 class OrdnerGrenzen : public Grenzen {
 protected:
-  // Every entry of the folder whose name starts with prefix, hidden ones included.
-  QStringList Reste(const QString& ordner) const {
-    return QDir(ordner).entryList({QStringLiteral(".settings.ini.*")}, QDir::AllEntries | QDir::Hidden | QDir::System,
-                                  QDir::Name);
+  // Every entry of the folder whose name starts with "." name ".", hidden ones included.
+  QStringList Reste(const QString& ordner, const QString& name = QStringLiteral("settings.ini")) const {
+    QStringList reste = QDir(ordner).entryList({QLatin1Char('.') + name + QStringLiteral(".*")},
+                                               QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name);
+    reste.sort();
+    return reste;
   }
 };
 
@@ -251,47 +253,69 @@ TEST_F(OrdnerGrenzen, NeuerOrdnerUnterDemAltenNamenBekommtNichts) {
   ASSERT_TRUE(QDir::setCurrent(Ordner.path()));
 }
 
-// A save killed at its rename leaves its named temporary file; the next start removes it, and
-// only it: not another user's, not one still being written (locked), not a folder or a name
-// outside the exact pattern.
+// A save killed at its rename leaves its named temporary file beside the file it replaces; the
+// next start removes it there, and only it: not another user's, not one still being written
+// (locked), not a folder or a link under the same name, not another program's file of a similar
+// name. Through a link the same holds beside the link's target, where the temporary files are
+// made, and the working folder is left alone.
 TEST_F(OrdnerGrenzen, ResteGetoeteterSpeicherungenVerschwinden) {
   const QByteArray alt = AlteDatei();
-  LegeAn(QStringLiteral("settings.ini"), alt);
-  const int ende = kind::Ausfuehren([&] {
-    const rlimit keinAbbild{0, 0};
-    ASSERT_EQ(::setrlimit(RLIMIT_CORE, &keinAbbild), 0);
-    ASSERT_TRUE(kind::Beantworte(kind::Umbenennen(SECCOMP_RET_KILL_PROCESS, false)));
-    Erzeuge();
-    ADD_FAILURE() << "the write-back did not rename";
-  });
-  EXPECT_EQ(ende, 128 + SIGSYS);
-  EXPECT_EQ(Lies(QStringLiteral("settings.ini")), alt);
-  const QStringList getoetet = Reste(Ordner.path());
-  ASSERT_EQ(getoetet.size(), 1) << getoetet.join(QLatin1Char(' ')).toStdString();
-  EXPECT_TRUE(getoetet[0].endsWith(QStringLiteral(".tmp")));
-
-  const QStringList bleiben{QStringLiteral(".settings.ini.abc.tmp"), QStringLiteral(".settings.ini.ABC.tmp"),
-                            QStringLiteral(".settings.ini.fremd.tmp"), QStringLiteral(".settings.ini.offen.tmp"),
-                            QStringLiteral(".settings.ini.tmp")};
-  ASSERT_TRUE(QDir(Ordner.path()).mkdir(bleiben[0]));
-  for (const QString& name : bleiben.mid(1)) LegeAn(name, "x");
   const bool root = ::geteuid() == 0;
-  if (root) {
-    ASSERT_EQ(::chown(Roh(Ordner.filePath(bleiben[2])).constData(), Nobody, Nobody), 0);
-  }
-  const int offen = ::open(Roh(Ordner.filePath(bleiben[3])).constData(), O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(offen, 0);
-  ASSERT_EQ(::flock(offen, LOCK_EX), 0);
+  for (const bool verlinkt : {false, true}) {
+    SCOPED_TRACE(verlinkt ? "through a link to another folder" : "in the working folder");
+    const QString ordner = verlinkt ? Ordner.filePath(QStringLiteral("anderswo")) : Ordner.path();
+    const QString name = verlinkt ? QStringLiteral("echt.ini") : QStringLiteral("settings.ini");
+    if (verlinkt) {
+      ASSERT_TRUE(QDir().mkdir(ordner));
+      ASSERT_EQ(::symlink("anderswo/echt.ini", Roh(Pfad()).constData()), 0);
+    }
+    LegeAn(QDir(Ordner.path()).relativeFilePath(ordner + QLatin1Char('/') + name), alt);
+    const auto rest = [&](const char* art) { return QLatin1Char('.') + name + QLatin1Char('.') + QLatin1String(art); };
+    const int ende = kind::Ausfuehren([&] {
+      const rlimit keinAbbild{0, 0};
+      ASSERT_EQ(::setrlimit(RLIMIT_CORE, &keinAbbild), 0);
+      ASSERT_TRUE(kind::Beantworte(kind::Umbenennen(SECCOMP_RET_KILL_PROCESS, false)));
+      Erzeuge();
+      ADD_FAILURE() << "the write-back did not rename";
+    });
+    EXPECT_EQ(ende, 128 + SIGSYS);
+    EXPECT_EQ(Lies(QDir(Ordner.path()).relativeFilePath(ordner + QLatin1Char('/') + name)), alt);
+    EXPECT_EQ(Reste(ordner, name), QStringList{rest("kavento0.tmp")});
 
-  Erzeuge();
-  EXPECT_TRUE(Umgebung->Meldungen.isEmpty()) << Umgebung->Meldungen.join(QLatin1Char('\n')).toStdString();
-  QStringList erwartet = bleiben;
-  if (!root) erwartet.removeAll(bleiben[2]);
-  QStringList reste = Reste(Ordner.path());
-  reste.sort();
-  erwartet.sort();
-  EXPECT_EQ(reste, erwartet);
-  ::close(offen);
+    const QStringList bleiben{rest("kavento1.tmp"), rest("kavento2.tmp"), rest("kavento3.tmp"),
+                              rest("kavento4.tmp"), rest("abc.tmp"),      rest("kavento.tmp")};
+    ASSERT_TRUE(QDir(ordner).mkdir(bleiben[0]));
+    for (const QString& b : bleiben.mid(1)) {
+      if (b != bleiben[3]) {
+        ASSERT_TRUE(SchreibeRoh(Roh(ordner + QLatin1Char('/') + b), "x"));
+      }
+    }
+    if (root) {
+      ASSERT_EQ(::chown(Roh(ordner + QLatin1Char('/') + bleiben[1]).constData(), Nobody, Nobody), 0);
+    }
+    const int offen = ::open(Roh(ordner + QLatin1Char('/') + bleiben[2]).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(offen, 0);
+    ASSERT_EQ(::flock(offen, LOCK_EX), 0);
+    ASSERT_EQ(::symlink(name.toUtf8().constData(), Roh(ordner + QLatin1Char('/') + bleiben[3]).constData()), 0);
+
+    Erzeuge();
+    EXPECT_TRUE(Umgebung->Meldungen.isEmpty()) << Umgebung->Meldungen.join(QLatin1Char('\n')).toStdString();
+    QStringList erwartet = bleiben;
+    if (!root) erwartet.removeAll(bleiben[1]);
+    erwartet.sort();
+    EXPECT_EQ(Reste(ordner, name), erwartet);
+    if (verlinkt) {
+      EXPECT_EQ(Art(Pfad()), mode_t{S_IFLNK});
+      EXPECT_EQ(Eintraege(), (QStringList{QStringLiteral("anderswo"), QStringLiteral("settings.ini")}));
+    }
+    ::close(offen);
+    Fenster.reset();
+    for (const QString& e : Eintraege()) {
+      ASSERT_TRUE(QFileInfo(Ordner.filePath(e)).isDir() && !QFileInfo(Ordner.filePath(e)).isSymLink()
+                      ? QDir(Ordner.filePath(e)).removeRecursively()
+                      : QFile::remove(Ordner.filePath(e)));
+    }
+  }
 }
 
 // A file just under the size limit whose write-back would grow past it (LF line ends become
