@@ -11,9 +11,14 @@ TEST_LIBS=(libgtest-dev libgmock-dev libbenchmark-dev)
 # clang with its libFuzzer and sanitizer runtime, for scripts/fuzz. The unversioned names keep
 # the runtime at clang's own version.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
+# The file systems of the drills that save without hard links, unnamed files or rights: bindfs
+# and FAT32 through FUSE, and the tool that makes the FAT32 image.
+FUSE_PACKAGES=(fuse3 bindfs fusefat dosfstools)
 # What the test command needs beyond the program: the test libraries, the fuzz tools, the
-# desktop-file and package checkers, and an X server of its own for the logout drill.
-TEST_PACKAGES=("${TEST_LIBS[@]}" "${FUZZ_PACKAGES[@]}" desktop-file-utils appstream dpkg-dev file lintian xvfb)
+# desktop-file and package checkers, an X server of its own for the logout drill, and the FUSE
+# file systems.
+TEST_PACKAGES=("${TEST_LIBS[@]}" "${FUZZ_PACKAGES[@]}" desktop-file-utils appstream dpkg-dev file lintian xvfb
+  "${FUSE_PACKAGES[@]}")
 # What scripts/bildschirmfoto needs to find the window and save it.
 FOTO_PACKAGES=(xdotool imagemagick)
 
