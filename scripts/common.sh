@@ -16,11 +16,14 @@ FUZZ_PACKAGES=(clang libclang-rt-dev)
 # X server, a window manager and a key presser.
 ORCA_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
   at-spi2-core dbus-daemon dbus-bin xvfb openbox xdotool)
+# The file systems of the drills that save without hard links, unnamed files or rights: bindfs
+# and FAT32 through FUSE, and the tool that makes the FAT32 image.
+FUSE_PACKAGES=(fuse3 bindfs fusefat dosfstools)
 # What the test command needs beyond the program: the test libraries, the fuzz tools, the
-# desktop-file and package checkers, an X server of its own for the logout drill, and the Orca
-# test's desktop.
+# desktop-file and package checkers, an X server of its own for the logout drill, the Orca
+# test's desktop and the FUSE file systems.
 TEST_PACKAGES=("${TEST_LIBS[@]}" "${FUZZ_PACKAGES[@]}" desktop-file-utils appstream dpkg-dev file lintian xvfb
-  "${ORCA_PACKAGES[@]}")
+  "${ORCA_PACKAGES[@]}" "${FUSE_PACKAGES[@]}")
 # What scripts/bildschirmfoto needs to find the window and save it.
 FOTO_PACKAGES=(xdotool imagemagick)
 

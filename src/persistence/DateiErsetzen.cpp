@@ -13,7 +13,6 @@
 #include "QText.h"
 
 #ifndef _WIN32
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -30,17 +29,54 @@ QString Ordnerweg(const QString& ordner) { return Q(Meldung(mOrdnerFehlt, {ordne
 
 std::string ZufallsTeil() { return QByteArray::number(QRandomGenerator::global()->generate(), 36).toStdString(); }
 
+// A random name for the rare save that finds every fixed name taken.
+std::string ZufallsName(std::string_view name) { return '.' + std::string(name) + ".z" + ZufallsTeil() + ".tmp"; }
+
 #ifndef _WIN32
-// Renames without replacing what is already under the new name.
+// The file system cannot do this at all (rather than failing this once).
+bool Unmoeglich(int fehler) { return fehler == EINVAL || fehler == ENOSYS || fehler == EOPNOTSUPP || fehler == EPERM; }
+
+// Renames without replacing what is already under the new name; false with errno set. Where the
+// file system has neither RENAME_NOREPLACE nor hard links (exFAT, FAT, many FUSE file systems) the
+// new name is taken first by an empty file, which the rename then replaces.
 bool UmbenennenOhneErsetzen(int ordner, const std::string& alt, const std::string& neu) {
 #ifdef RENAME_NOREPLACE
   if (::renameat2(ordner, alt.c_str(), ordner, neu.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
+  if (!Unmoeglich(errno)) return false;
 #endif
-  if (::linkat(ordner, alt.c_str(), ordner, neu.c_str(), 0) != 0) return false;
-  ::unlinkat(ordner, alt.c_str(), 0);
-  return true;
+  if (::linkat(ordner, alt.c_str(), ordner, neu.c_str(), 0) == 0) {
+    ::unlinkat(ordner, alt.c_str(), 0);
+    return true;
+  }
+  if (!Unmoeglich(errno)) return false;
+  const int platz = ::openat(ordner, neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (platz < 0) return false;
+  ::close(platz);
+  if (::renameat(ordner, alt.c_str(), ordner, neu.c_str()) == 0) return true;
+  const int fehler = errno;
+  ::unlinkat(ordner, neu.c_str(), 0);
+  errno = fehler;
+  return false;
 }
+
+// Copies every byte of quelle into ziel and syncs it.
+bool KopiereBytes(int quelle, int ziel) {
+  std::vector<char> puffer(1 << 16);
+  for (;;) {
+    const ssize_t n = ::read(quelle, puffer.data(), puffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return ::fsync(ziel) == 0;
+    for (ssize_t geschrieben = 0; geschrieben < n;) {
+      const ssize_t m = ::write(ziel, puffer.data() + geschrieben, static_cast<std::size_t>(n - geschrieben));
+      if (m < 0 && errno == EINTR) continue;
+      if (m <= 0) return false;
+      geschrieben += m;
+    }
+  }
+}
+
+bool GleicheDatei(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 #endif
 
 }  // namespace
@@ -80,16 +116,8 @@ bool TDateiErsetzen::Scheitert(const QString& grund) {
 
 bool TDateiErsetzen::Scheitert(int fehler) { return Scheitert(TDateiLesen::Systemgrund(fehler)); }
 
-bool TDateiErsetzen::IstTempName(std::string_view datei, std::string_view name) {
-  if (!datei.starts_with('.') || !datei.ends_with(".tmp")) return false;
-  datei = datei.substr(1, datei.size() - 5);
-  if (!datei.starts_with(name) || datei.size() <= name.size() || datei[name.size()] != '.') return false;
-  const std::string_view zufall = datei.substr(name.size() + 1);
-  if (zufall.empty() || zufall.size() > 7) return false;
-  for (const char c : zufall) {
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) return false;
-  }
-  return true;
+std::string TDateiErsetzen::TempName(std::string_view name, int nummer) {
+  return '.' + std::string(name) + ".kavento" + std::to_string(nummer) + ".tmp";
 }
 
 bool TDateiErsetzen::Schreibe(std::string_view teil) {
@@ -137,39 +165,42 @@ bool TDateiErsetzen::Beginne() {
 
   if (!ErzeugeTemp(vorhanden ? 0600 : 0666)) return false;
   if (vorhanden) {
-    // Keep the old file's rights and, where allowed, its owner.
-    if (::fchmod(Fd, st.st_mode & 07777) != 0) return Scheitert(errno);
-    if (::geteuid() == 0 && ::fchown(Fd, st.st_uid, st.st_gid) != 0) return Scheitert(errno);
+    // Keep the old file's rights and, where allowed, its owner. A file system that stores neither
+    // (FAT, exFAT) loses nothing by it: its files all have the rights of the mount.
+    if (::fchmod(Fd, st.st_mode & 07777) != 0 && !Unmoeglich(errno)) return Scheitert(errno);
+    if (::geteuid() == 0 && ::fchown(Fd, st.st_uid, st.st_gid) != 0 && !Unmoeglich(errno)) return Scheitert(errno);
   }
   return true;
 }
 
-// Removes the user's own temporary files of this file that a killed save left. One that another
-// running save still writes is locked (flock) and stays.
+// Removes the user's own temporary files of this file that a killed save left: only under the
+// fixed names, so that the work stays the same however many names others put into the folder.
+// One that another running save still writes is locked (flock) and stays.
 void TDateiErsetzen::RaeumeAuf() const {
   const int ordner = ZielOrdner->Fd();
-  const int liste = ::openat(ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (liste < 0) return;
-  DIR* d = ::fdopendir(liste);
-  if (d == nullptr) {
-    ::close(liste);
-    return;
-  }
-  std::vector<std::string> reste;
-  while (const dirent* e = ::readdir(d)) {
-    if (IstTempName(e->d_name, Ziel)) reste.emplace_back(e->d_name);
-  }
-  ::closedir(d);
-  for (const std::string& rest : reste) {
+  for (int nummer = 0; nummer < TempNamen; ++nummer) {
+    const std::string rest = TempName(Ziel, nummer);
     const int fd = ::openat(ordner, rest.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat st {};
+    struct stat jetzt {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(ordner, rest.c_str(), &jetzt, AT_SYMLINK_NOFOLLOW) == 0 &&
+        GleicheDatei(st, jetzt)) {
       ::unlinkat(ordner, rest.c_str(), 0);
     }
     ::close(fd);
   }
+}
+
+// Locks the new temporary file and checks that its name still holds it: another instance's
+// clean-up may have taken it in the instant between its making and the lock.
+bool TDateiErsetzen::GesperrtUnterSeinemNamen() const {
+  if (::flock(Fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
+  struct stat offen {};
+  struct stat benannt {};
+  return ::fstat(Fd, &offen) == 0 && ::fstatat(ZielOrdner->Fd(), Temp.c_str(), &benannt, AT_SYMLINK_NOFOLLOW) == 0 &&
+         GleicheDatei(offen, benannt);
 }
 
 bool TDateiErsetzen::ErzeugeTemp(int modus) {
@@ -180,20 +211,22 @@ bool TDateiErsetzen::ErzeugeTemp(int modus) {
   Fd = ::openat(ordner, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, static_cast<mode_t>(modus));
   if (Fd >= 0) {
     Unbenannt = true;
-    ::flock(Fd, LOCK_EX);
+    ::flock(Fd, LOCK_EX | LOCK_NB);
     return true;
   }
-  // Older kernels take the flag for O_DIRECTORY; some file systems lack it. Then a named file.
+  // Older kernels take the flag for O_DIRECTORY; some file systems lack it (FUSE). Then a named file.
   if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return Scheitert(Ordnergrund(errno));
 #endif
-  for (int versuch = 0; versuch < 100; ++versuch) {
-    Temp = TempName();
+  for (int versuch = 0; versuch < TempNamen + 100; ++versuch) {
+    Temp = versuch < TempNamen ? TempName(Ziel, versuch) : ZufallsName(Ziel);
     Fd = ::openat(ordner, Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                   static_cast<mode_t>(modus));
     if (Fd >= 0) {
       // Locked while it is written, so that another instance's clean-up leaves it alone.
-      ::flock(Fd, LOCK_EX);
-      return true;
+      if (GesperrtUnterSeinemNamen()) return true;
+      ::close(std::exchange(Fd, -1));
+      Temp.clear();
+      continue;
     }
     const int fehler = errno;
     Temp.clear();
@@ -202,14 +235,12 @@ bool TDateiErsetzen::ErzeugeTemp(int modus) {
   return Scheitert(EEXIST);
 }
 
-std::string TDateiErsetzen::TempName() const { return '.' + Ziel + '.' + ZufallsTeil() + ".tmp"; }
-
 #ifdef O_TMPFILE
 bool TDateiErsetzen::Benenne() {
   const std::string griff = "/proc/self/fd/" + std::to_string(Fd);
   const int ordner = ZielOrdner->Fd();
-  for (int versuch = 0; versuch < 100; ++versuch) {
-    const std::string name = TempName();
+  for (int versuch = 0; versuch < TempNamen + 100; ++versuch) {
+    const std::string name = versuch < TempNamen ? TempName(Ziel, versuch) : ZufallsName(Ziel);
     if (::linkat(AT_FDCWD, griff.c_str(), ordner, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
         (errno == ENOENT && ::linkat(Fd, "", ordner, name.c_str(), AT_EMPTY_PATH) == 0)) {
       Temp = name;
@@ -244,33 +275,115 @@ bool TDateiErsetzen::SchreibeTeil(std::string_view teil) {
   return true;
 }
 
-// The old file gets a second name: as a second link where the file system has them, so that its
-// own name goes on holding it until the new file takes that name in one step.
-bool TDateiErsetzen::LegeBeiseite() {
+std::string TDateiErsetzen::BakName(int nummer) const {
+  return Ziel + (nummer == 0 ? std::string() : '.' + std::to_string(nummer)) + ".bak";
+}
+
+// The new file in place of the old one, in one step.
+bool TDateiErsetzen::Ersetze() {
+  const int ordner = ZielOrdner->Fd();
+  if (::renameat(ordner, Temp.c_str(), ordner, Ziel.c_str()) == 0) return true;
+  const int fehler = errno;
+  NimmBeiseiteZurueck();
+  return Scheitert(Ordnergrund(fehler));
+}
+
+// Keeps the old file under a free ".bak" name and puts the new one in its place, so that at
+// every instant the old name holds the old file or the new one: as a second link, else as a copy
+// (file systems without hard links), else by swapping the two files. Only where none of these
+// can be had does the old name stay empty for an instant; the new file then already has a name
+// that no clean-up removes.
+bool TDateiErsetzen::BewahreAufUndErsetze() {
+  if (VerlinkeBeiseite() || KopiereBeiseite()) return Ersetze();
+  return TauscheOderBenenneUm();
+}
+
+bool TDateiErsetzen::VerlinkeBeiseite() {
   const int ordner = ZielOrdner->Fd();
   for (int nummer = 0; nummer < 100; ++nummer) {
-    const std::string bak = Ziel + (nummer == 0 ? std::string() : '.' + std::to_string(nummer)) + ".bak";
+    const std::string bak = BakName(nummer);
     if (::linkat(ordner, Ziel.c_str(), ordner, bak.c_str(), 0) == 0) {
-      BakVerlinkt = true;
-    } else if (errno == EEXIST) {
-      continue;
-    } else if (!UmbenennenOhneErsetzen(ordner, Ziel, bak)) {
-      if (errno == EEXIST) continue;
-      return Scheitert(errno);
+      Bak = bak;
+      Beiseitegelegt = TBeiseite::Verlinkt;
+      return true;
     }
-    Bak = bak;
-    Beiseite = ZielOrdner->Datei(bak);
+    // Refused (no hard links here, or another user's file under protected_hardlinks): another way.
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+bool TDateiErsetzen::KopiereBeiseite() {
+  const int ordner = ZielOrdner->Fd();
+  const int alt = ::openat(ordner, Ziel.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (alt < 0) return false;
+  struct stat st {};
+  int kopie = -1;
+  std::string bak;
+  if (::fstat(alt, &st) == 0 && S_ISREG(st.st_mode)) {
+    for (int nummer = 0; nummer < 100 && kopie < 0; ++nummer) {
+      bak = BakName(nummer);
+      kopie = ::openat(ordner, bak.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0777);
+      if (kopie < 0 && errno != EEXIST) break;
+    }
+  }
+  bool kopiert = false;
+  if (kopie >= 0) {
+    kopiert = KopiereBytes(alt, kopie);
+    kopiert = ::close(kopie) == 0 && kopiert;
+    if (!kopiert) ::unlinkat(ordner, bak.c_str(), 0);
+  }
+  ::close(alt);
+  if (!kopiert) return false;
+  Bak = bak;
+  Beiseitegelegt = TBeiseite::Kopiert;
+  return true;
+}
+
+// The new file first takes a free ".bak" name, where no clean-up removes it; then the two files
+// swap names in one step, or, where the file system cannot swap, the old file moves to another
+// free ".bak" name and the new one into its place.
+bool TDateiErsetzen::TauscheOderBenenneUm() {
+  const int ordner = ZielOrdner->Fd();
+  std::string neu;
+  for (int nummer = 0; neu.empty(); ++nummer) {
+    if (nummer == 100) return Scheitert(EEXIST);
+    neu = BakName(nummer);
+    if (!UmbenennenOhneErsetzen(ordner, Temp, neu)) {
+      if (errno != EEXIST) return Scheitert(Ordnergrund(errno));
+      neu.clear();
+    }
+  }
+  Temp = neu;
+#ifdef RENAME_EXCHANGE
+  if (::renameat2(ordner, Ziel.c_str(), ordner, Temp.c_str(), RENAME_EXCHANGE) == 0) {
+    Bak = std::exchange(Temp, std::string());
     return true;
   }
-  return Scheitert(EEXIST);
+  if (!Unmoeglich(errno)) return Scheitert(Ordnergrund(errno));
+#endif
+  for (int nummer = 0; Bak.empty(); ++nummer) {
+    if (nummer == 100) return Scheitert(EEXIST);
+    const std::string bak = BakName(nummer);
+    if (bak == Temp) continue;
+    if (UmbenennenOhneErsetzen(ordner, Ziel, bak)) {
+      Bak = bak;
+      Beiseitegelegt = TBeiseite::Umbenannt;
+    } else if (errno != EEXIST) {
+      return Scheitert(Ordnergrund(errno));
+    }
+  }
+  return Ersetze();
 }
 
 void TDateiErsetzen::NimmBeiseiteZurueck() {
   if (Bak.empty()) return;
   const int ordner = ZielOrdner->Fd();
-  if (BakVerlinkt ? ::unlinkat(ordner, Bak.c_str(), 0) == 0 : UmbenennenOhneErsetzen(ordner, Bak, Ziel)) {
+  const bool zurueck = Beiseitegelegt == TBeiseite::Umbenannt ? UmbenennenOhneErsetzen(ordner, Bak, Ziel)
+                                                              : ::unlinkat(ordner, Bak.c_str(), 0) == 0;
+  if (zurueck) {
     Bak.clear();
-    Beiseite.clear();
+    Beiseitegelegt = TBeiseite::Nicht;
   }
 }
 
@@ -281,18 +394,13 @@ bool TDateiErsetzen::Abschliessen() {
   // The name comes last, just before the rename.
   if (Unbenannt && !Benenne()) return false;
 #endif
-  if (Aufbewahren && !LegeBeiseite()) return false;
-  const int ordner = ZielOrdner->Fd();
-  if (::renameat(ordner, Temp.c_str(), ordner, Ziel.c_str()) != 0) {
-    const int fehler = errno;
-    NimmBeiseiteZurueck();
-    return Scheitert(Ordnergrund(fehler));
-  }
+  if (!(Aufbewahren ? BewahreAufUndErsetze() : Ersetze())) return false;
   Fertig = true;
+  if (!Bak.empty()) Beiseite = ZielOrdner->Datei(Bak);
   // Closed only now: the lock keeps another instance's clean-up away until the rename.
   ::close(std::exchange(Fd, -1));
   // The rename itself reaches the disk with the folder.
-  const int sync = ::openat(ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int sync = ::openat(ZielOrdner->Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (sync >= 0) {
     ::fsync(sync);
     ::close(sync);
@@ -403,32 +511,32 @@ bool TDateiErsetzen::Beginne() {
   return ErzeugeTemp();
 }
 
-// Removes hidden temporary files of this file that a killed save left. One that another running
-// save still writes is open without sharing, and stays.
+// Removes hidden temporary files of this file that a killed save left, under the fixed names
+// only. One that another running save still writes is open without sharing, and stays.
 void TDateiErsetzen::RaeumeAuf() const {
   const std::wstring ordner = OrdnerVon(Ziel);
-  const std::wstring basis = Ziel.substr(Ziel.find_last_of(L"\\/") + 1);
-  const std::string name = QString::fromStdWString(basis).toStdString();
-  WIN32_FIND_DATAW eintrag{};
-  const HANDLE suche = ::FindFirstFileW((ordner + L"\\." + basis + L".*.tmp").c_str(), &eintrag);
-  if (suche == INVALID_HANDLE_VALUE) return;
-  do {
-    const bool datei = !(eintrag.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
-    if (datei && IstTempName(QString::fromWCharArray(eintrag.cFileName).toStdString(), name)) {
-      ::DeleteFileW((ordner + L'\\' + eintrag.cFileName).c_str());
+  const std::string name = QString::fromStdWString(Ziel.substr(Ziel.find_last_of(L"\\/") + 1)).toStdString();
+  for (int nummer = 0; nummer < TempNamen; ++nummer) {
+    const std::wstring rest = ordner + L'\\' + QString::fromStdString(TempName(name, nummer)).toStdWString();
+    const DWORD attribute = ::GetFileAttributesW(rest.c_str());
+    if (attribute != INVALID_FILE_ATTRIBUTES &&
+        !(attribute & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+      ::DeleteFileW(rest.c_str());
     }
-  } while (::FindNextFileW(suche, &eintrag));
-  ::FindClose(suche);
+  }
 }
 
-// A hidden file beside the target, so that the rename stays on one volume.
+// A hidden file beside the target, so that the rename stays on one volume. Made and held without
+// sharing in one step: no other instance's clean-up can take it.
 bool TDateiErsetzen::ErzeugeTemp() {
   RaeumeAuf();
   const std::size_t schnitt = Ziel.find_last_of(L"\\/");
   const std::wstring ordner = schnitt == std::wstring::npos ? std::wstring() : Ziel.substr(0, schnitt + 1);
-  const std::wstring basis = Ziel.substr(schnitt == std::wstring::npos ? 0 : schnitt + 1);
-  for (int versuch = 0; versuch < 100; ++versuch) {
-    Temp = ordner + L'.' + basis + L'.' + QString::fromStdString(ZufallsTeil()).toStdWString() + L".tmp";
+  const std::string basis =
+      QString::fromStdWString(Ziel.substr(schnitt == std::wstring::npos ? 0 : schnitt + 1)).toStdString();
+  for (int versuch = 0; versuch < TempNamen + 100; ++versuch) {
+    const std::string name = versuch < TempNamen ? TempName(basis, versuch) : ZufallsName(basis);
+    Temp = ordner + QString::fromStdString(name).toStdWString();
     const HANDLE h = ::CreateFileW(Temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
     if (h != INVALID_HANDLE_VALUE) {
       Griff = h;
@@ -436,7 +544,9 @@ bool TDateiErsetzen::ErzeugeTemp() {
     }
     const DWORD fehler = ::GetLastError();
     Temp.clear();
-    if (fehler == ERROR_FILE_EXISTS || fehler == ERROR_ALREADY_EXISTS) continue;
+    // A fixed name may be taken by a folder or by a file being deleted, which answer "access denied".
+    const bool belegt = fehler == ERROR_ACCESS_DENIED && versuch < TempNamen;
+    if (fehler == ERROR_FILE_EXISTS || fehler == ERROR_ALREADY_EXISTS || belegt) continue;
     if (fehler == ERROR_PATH_NOT_FOUND && OrdnerFehlt(Ziel)) return Scheitert(Ordnergrund(Ziel));
     return Scheitert(TDateiLesen::Windowsgrund(fehler));
   }
@@ -451,13 +561,21 @@ bool TDateiErsetzen::SchreibeTeil(std::string_view teil) {
   return Scheitert(datei.errorString());
 }
 
-// The old file gets a second name: as a hard link where the volume has them, so that its own name
-// goes on holding it until the new file takes that name in one step.
+// The old file gets a second name: as a hard link where the volume has them, else as a copy (FAT32,
+// exFAT), so that its own name goes on holding it until the new file takes that name in one step.
+// Only a file that can be neither linked nor copied is moved aside.
 bool TDateiErsetzen::LegeBeiseite() {
   for (int nummer = 0; nummer < 100; ++nummer) {
     const std::wstring neu = Ziel + (nummer == 0 ? std::wstring() : L'.' + std::to_wstring(nummer)) + L".bak";
-    BakVerlinkt = ::CreateHardLinkW(neu.c_str(), Ziel.c_str(), nullptr);
-    if (BakVerlinkt || ::MoveFileExW(Ziel.c_str(), neu.c_str(), MOVEFILE_WRITE_THROUGH)) {
+    if (::CreateHardLinkW(neu.c_str(), Ziel.c_str(), nullptr)) {
+      Beiseitegelegt = TBeiseite::Verlinkt;
+    } else if (::GetLastError() != ERROR_ALREADY_EXISTS && ::CopyFileW(Ziel.c_str(), neu.c_str(), TRUE)) {
+      Beiseitegelegt = TBeiseite::Kopiert;
+    } else if (::GetLastError() != ERROR_FILE_EXISTS && ::GetLastError() != ERROR_ALREADY_EXISTS &&
+               ::MoveFileExW(Ziel.c_str(), neu.c_str(), MOVEFILE_WRITE_THROUGH)) {
+      Beiseitegelegt = TBeiseite::Umbenannt;
+    }
+    if (Beiseitegelegt != TBeiseite::Nicht) {
       Bak = neu;
       Beiseite = QString::fromStdWString(neu);
       return true;
@@ -471,9 +589,13 @@ bool TDateiErsetzen::LegeBeiseite() {
 
 void TDateiErsetzen::NimmBeiseiteZurueck() {
   if (Bak.empty()) return;
-  if (BakVerlinkt ? ::DeleteFileW(Bak.c_str()) : ::MoveFileExW(Bak.c_str(), Ziel.c_str(), MOVEFILE_WRITE_THROUGH)) {
+  const bool zurueck = Beiseitegelegt == TBeiseite::Umbenannt
+                           ? ::MoveFileExW(Bak.c_str(), Ziel.c_str(), MOVEFILE_WRITE_THROUGH)
+                           : ::DeleteFileW(Bak.c_str());
+  if (zurueck) {
     Bak.clear();
     Beiseite.clear();
+    Beiseitegelegt = TBeiseite::Nicht;
   }
 }
 

@@ -7,12 +7,14 @@
 //
 // A symbolic link is followed: its target is replaced and the link stays. Refused are a link that
 // leads nowhere (no file comes into being through it elsewhere), a link whose target cannot be
-// read, another user's link in a shared folder (see Verknuepfung.h), and anything that is not a
-// regular file (a folder, a FIFO, a device).
+// read, another user's link (see Verknuepfung.h), and anything that is not a regular file (a
+// folder, a FIFO, a device).
 //
 // Every name is taken relative to the held folder (TOrdner). The new contents may not exceed
 // what the reader accepts (TDateiLesen::Hoechstgroesse): a file written is always one that reads.
-// Hidden temporary files that a killed save of the same file left behind are removed first.
+// Temporary files have a few fixed names of their own (TempName), locked while a save writes
+// them; those that a killed save left beside the file are removed first, and nothing else: the
+// clean-up looks at those few names, however full the folder.
 
 #include <QByteArray>
 #include <QString>
@@ -47,8 +49,10 @@ public:
   static TErgebnis Ersetzen(const TOrdner& ordner, std::string name, const TInhalt& inhalt,
                             const TSchreiber& schreiber = {}, bool altesAufbewahren = false);
 
-  // The hidden temporary files of a save of name: "." name "." up to seven of 0-9 a-z ".tmp".
-  static bool IstTempName(std::string_view datei, std::string_view name);
+  // How many saves of one file may run at once under the fixed names; beyond, a random name.
+  static constexpr int TempNamen = 8;
+  // The hidden temporary file of a save of name: "." name ".kavento" nummer ".tmp".
+  static std::string TempName(std::string_view name, int nummer);
 
 private:
   TDateiErsetzen(const TOrdner& ordner, std::string name, TSchreiber schreiber);
@@ -68,8 +72,8 @@ private:
   bool Scheitert(const QString& grund);
   bool Scheitert(int fehler);
   bool SchreibeTeil(std::string_view teil);
-  bool LegeBeiseite();
   void RaeumeAuf() const;
+  std::string BakName(int nummer) const;
 
   const TOrdner& Ordner;
   const std::string Name;
@@ -81,28 +85,36 @@ private:
   QString Fehler;
   QString Beiseite;
 
+  // How the old file was kept aside: as a second link or a copy (its own name still holds it), or
+  // renamed (its name holds the new file or nothing). Swapped with the new file needs no undoing.
+  enum class TBeiseite { Nicht, Verlinkt, Kopiert, Umbenannt };
+  TBeiseite Beiseitegelegt = TBeiseite::Nicht;
   void NimmBeiseiteZurueck();
 
 #ifndef _WIN32
   bool ErzeugeTemp(int modus);
-  std::string TempName() const;
+  bool GesperrtUnterSeinemNamen() const;
   bool Benenne();  // only where the system has unnamed temporary files
   QString Ordnergrund(int fehler) const;
+  bool Ersetze();
+  bool BewahreAufUndErsetze();
+  bool VerlinkeBeiseite();
+  bool KopiereBeiseite();
+  bool TauscheOderBenenneUm();
 
   std::optional<TOrdner> ZielOrdner;  // the folder of the file to replace, links resolved
   std::string Ziel;                   // its name there
-  std::string Temp;                   // the temporary file, once it has a name
-  std::string Bak;                    // the old file's second name while it is kept
-  bool BakVerlinkt = false;           // kept as a second link: the old name still holds it
+  std::string Temp;                   // the new file's name, once it has one
+  std::string Bak;                    // the old file's name aside while it is kept
   bool Unbenannt = false;             // created without a name, which it gets when complete
   int Fd = -1;
 #else
   bool ErzeugeTemp();
+  bool LegeBeiseite();
 
   std::wstring Ziel;
   std::wstring Temp;
   std::wstring Bak;
-  bool BakVerlinkt = false;
   void* Griff = nullptr;  // the temporary file's handle while it is written
 #endif
 };

@@ -11,14 +11,11 @@
 
 namespace {
 
-// The kernel's rule for protected links, applied always: in a sticky folder writable by all, a
-// link is followed only when it belongs to the user or to the folder's owner.
-bool DarfFolgen(int ordner, const struct stat& link) {
-  struct stat o {};
-  if (::fstat(ordner, &o) != 0) return false;
-  const bool gemeinsam = (o.st_mode & S_ISVTX) && (o.st_mode & S_IWOTH);
-  return !gemeinsam || link.st_uid == ::geteuid() || link.st_uid == o.st_uid;
-}
+// A link is followed only when it is the user's own or root's: in a folder that others may
+// write to (sticky or not, a group's or everyone's), another user's link is a trap that would
+// have the save write into a file of the user's choosing. Reads keep to the same rule, so that a
+// load never shows what a save may not replace.
+bool DarfFolgen(const struct stat& link) { return link.st_uid == ::geteuid() || link.st_uid == 0; }
 
 }  // namespace
 
@@ -42,7 +39,7 @@ TLinkZiel FolgeLinks(const TOrdner& ordner, std::string_view name) {
       return ziel;
     }
     if (!S_ISLNK(st.st_mode)) return ziel;
-    if (!DarfFolgen(ziel.Ordner.Fd(), st)) {
+    if (!DarfFolgen(st)) {
       ziel.Fehler = EACCES;
       return ziel;
     }

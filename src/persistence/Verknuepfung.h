@@ -1,9 +1,8 @@
 #pragma once
 // Following symbolic links relative to a held folder, one link at a time, so that each link can
-// be judged before it is followed. A link in a folder that everyone may write to and whose
-// sticky bit is set (such as /tmp) is followed only when it belongs to the user or to the
-// folder's owner: another user's link there is a trap, whatever the kernel's own protection is
-// set to.
+// be judged before it is followed. Only links of the user's own or of root are followed: another
+// user's link, wherever it is, is neither read nor written through, whatever the kernel's own
+// protection is set to.
 //
 // POSIX only: Windows has no such shared folders for the program's files.
 

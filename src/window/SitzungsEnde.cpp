@@ -78,7 +78,9 @@ TSitzungsEnde::TSitzungsEnde(TKavento& fenster) : Fenster(fenster) {
 }
 
 TSitzungsEnde::~TSitzungsEnde() {
-  for (const int nummer : {SIGTERM, SIGINT, SIGHUP}) std::signal(nummer, SIG_DFL);
+  // The state is saved by now: a signal still on its way (logind sends SIGHUP behind SIGTERM)
+  // must not turn the program's end into a kill.
+  for (const int nummer : {SIGTERM, SIGINT, SIGHUP}) std::signal(nummer, SIG_IGN);
   Aktiv = nullptr;
 }
 

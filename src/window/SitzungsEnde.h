@@ -2,8 +2,9 @@
 // How the program ends when no one closes the window: SIGTERM, SIGINT and SIGHUP (a shutdown, a
 // Ctrl+C, a closed terminal), the X server going away at a logout without a session manager, and
 // on Windows the end of the user's session. Each counts as a close of the window: the state is
-// saved once, and the program ends. SIGXFSZ and SIGPIPE are ignored, so that a write beyond the
-// file-size limit, or to an X server that is gone, fails instead of ending the program.
+// saved once, and the program ends with 0; further signals are absorbed until it has ended. SIGXFSZ and SIGPIPE are
+// ignored, so that a write beyond the file-size limit, or to an X server that is gone, fails instead of ending the
+// program.
 //
 // One per process, made by the program's entry; windows in tests run without it.
 

@@ -16,6 +16,7 @@ inline void AlsNobody(const QString&, const std::function<void()>& koerper) { ko
 }  // namespace kind
 #else
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <linux/filter.h>
@@ -47,9 +48,8 @@ namespace kind {
 // Exit code of a child that found its precondition missing (not a failure).
 constexpr int NichtVerfuegbar = 77;
 
-// Runs koerper in a child; returns its exit code (0 when none of its expectations failed), or
-// 128 + the signal that ended it.
-inline int Ausfuehren(const std::function<void()>& koerper) {
+// Starts koerper in a child and returns its process id at once (-1 when fork failed).
+inline pid_t Starte(const std::function<void()>& koerper) {
   std::fflush(stdout);
   std::fflush(stderr);
   const pid_t pid = ::fork();
@@ -65,17 +65,46 @@ inline int Ausfuehren(const std::function<void()>& koerper) {
     std::fflush(stderr);
     ::_exit(::testing::Test::HasFailure() ? 1 : 0);
   }
+  return pid;
+}
+
+// Waits for a child's end: its exit code (0 when none of its expectations failed), or 128 + the
+// signal that ended it.
+inline int Ende(pid_t pid) {
   int status = 0;
-  if (::waitpid(pid, &status, 0) != pid) {
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid) {
     ADD_FAILURE() << "waitpid failed";
     return -1;
   }
   return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
 }
 
+// Runs koerper in a child and returns its end (see Ende).
+inline int Ausfuehren(const std::function<void()>& koerper) { return Ende(Starte(koerper)); }
+
 inline void ImKind(const std::function<void()>& koerper) {
   EXPECT_EQ(Ausfuehren(koerper), 0) << "see the child's output above (above 128: ended by signal - 128)";
 }
+
+// The users of the drills with more than one user: the player (nobody) and another, hostile one
+// who shares a group with the player. Neither needs an account: the kernel knows only numbers.
+constexpr uid_t Nobody = 65534;
+constexpr uid_t Fremder = 65533;
+constexpr gid_t Gruppe = 65530;
+
+// Turns the child into the user uid with the primary group gid and the extra groups; a child that
+// cannot drop root ends at once, so that nothing runs as root by mistake.
+inline void WerdeNutzer(uid_t uid, gid_t gid, const std::vector<gid_t>& gruppen = {}) {
+  if (::setgroups(gruppen.size(), gruppen.data()) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) {
+    ADD_FAILURE() << "cannot become user " << uid;
+    std::fflush(stdout);
+    ::_exit(1);
+  }
+}
+
+// The player in the group shared with the other user.
+inline void WerdeSpieler() { WerdeNutzer(Nobody, Nobody, {Gruppe}); }
+inline void WerdeFremder() { WerdeNutzer(Fremder, Fremder, {Gruppe}); }
 
 // Runs koerper as the user nobody (65534), who owns the folder and everything in it for the time.
 // Without root the test already runs unprivileged and koerper runs right here.
@@ -84,7 +113,6 @@ inline void AlsNobody(const QString& ordner, const std::function<void()>& koerpe
     koerper();
     return;
   }
-  constexpr uid_t Nobody = 65534;
   const auto gib = [](const QString& pfad) {
     ASSERT_EQ(::lchown(QFile::encodeName(pfad).constData(), Nobody, Nobody), 0) << pfad.toStdString();
   };
@@ -95,9 +123,7 @@ inline void AlsNobody(const QString& ordner, const std::function<void()>& koerpe
     gib(it.next());
   }
   ImKind([&] {
-    ASSERT_EQ(::setgroups(0, nullptr), 0);
-    ASSERT_EQ(::setgid(Nobody), 0);
-    ASSERT_EQ(::setuid(Nobody), 0);
+    WerdeNutzer(Nobody, Nobody);
     koerper();
   });
   // Back to root, so that the folder can be cleaned up whatever the child left.
@@ -140,12 +166,14 @@ inline void MitSpeichergrenze(rlim_t zusaetzlich, const std::function<void()>& k
   });
 }
 
-// A system call that the kernel answers differently from now on: with an error, or by ending the
-// process (SECCOMP_RET_KILL_PROCESS). With nurFlagsNull only calls whose argument flagsArg is 0.
+// A system call that the kernel answers differently from now on: with an error, by ending the
+// process (SECCOMP_RET_KILL_PROCESS) or by a SIGSYS (SECCOMP_RET_TRAP). With FlagsArg only calls
+// whose argument of that number (its low word) is Wert.
 struct TSystemaufruf {
   long Nummer;
-  std::uint32_t Antwort;  // SECCOMP_RET_ERRNO | errno, or SECCOMP_RET_KILL_PROCESS
-  int FlagsArg = -1;      // >= 0: only when this argument is 0
+  std::uint32_t Antwort;  // SECCOMP_RET_ERRNO | errno, SECCOMP_RET_KILL_PROCESS or SECCOMP_RET_TRAP
+  int FlagsArg = -1;      // >= 0: only when this argument is Wert
+  std::uint32_t Wert = 0;
 };
 
 inline std::uint32_t Fehler(int errnoWert) {
@@ -162,7 +190,7 @@ inline bool Beantworte(const std::vector<TSystemaufruf>& aufrufe) {
     if (a.FlagsArg >= 0) {
       block.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS,
                                static_cast<std::uint32_t>(offsetof(seccomp_data, args) + 8 * a.FlagsArg)));
-      block.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 0, 1));
+      block.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, a.Wert, 0, 1));
       block.push_back(BPF_STMT(BPF_RET | BPF_K, a.Antwort));
       block.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
     } else {
@@ -204,6 +232,51 @@ inline bool AufKleinemDateisystem(const QString& ordner, const char* groesse, co
     }
     ASSERT_EQ(::chdir(pfad.constData()), 0);
     koerper();
+  });
+  if (ende == NichtVerfuegbar) return false;
+  EXPECT_EQ(ende, 0) << "see the child's output above";
+  return true;
+}
+
+// Runs koerper in a child with a FUSE file system mounted over ordner, in a mount namespace of
+// its own: befehl is the FUSE program with its arguments before the mount point; it returns once
+// the file system is mounted, and serves it until the unmount at the end. koerper runs in a child
+// of its own, so that the unmount follows however it ends. Needs root and /dev/fuse; returns false
+// when the file system cannot be mounted here.
+inline bool AufFuse(const QString& ordner, const std::vector<std::string>& befehl,
+                    const std::function<void()>& koerper) {
+  if (::geteuid() != 0 || ::access("/dev/fuse", R_OK | W_OK) != 0) return false;
+  const QByteArray pfad = QFile::encodeName(ordner);
+  const int ende = Ausfuehren([&] {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+      ::_exit(NichtVerfuegbar);
+    }
+    struct stat vorher {};
+    struct stat nachher {};
+    ASSERT_EQ(::stat(pfad.constData(), &vorher), 0);
+    const pid_t programm = ::fork();
+    if (programm == 0) {
+      std::vector<char*> argumente;
+      for (const std::string& a : befehl) argumente.push_back(const_cast<char*>(a.c_str()));
+      argumente.push_back(const_cast<char*>(pfad.constData()));
+      argumente.push_back(nullptr);
+      // What it reports is no part of the test's output; a failure to mount skips the test.
+      const int leer = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+      ::dup2(leer, STDOUT_FILENO);
+      ::dup2(leer, STDERR_FILENO);
+      ::execvp(argumente[0], argumente.data());
+      ::_exit(127);
+    }
+    if (Ende(programm) != 0 || ::stat(pfad.constData(), &nachher) != 0 || nachher.st_dev == vorher.st_dev) {
+      ::_exit(NichtVerfuegbar);
+    }
+    const int lauf = Ausfuehren([&] {
+      ASSERT_EQ(::chdir(pfad.constData()), 0);
+      koerper();
+    });
+    EXPECT_EQ(lauf, 0) << "see the child's output above (above 128: ended by signal - 128)";
+    // The file system's program ends with its mount.
+    EXPECT_EQ(::umount2(pfad.constData(), MNT_DETACH), 0);
   });
   if (ende == NichtVerfuegbar) return false;
   EXPECT_EQ(ende, 0) << "see the child's output above";

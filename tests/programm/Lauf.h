@@ -77,7 +77,7 @@ public:
       const pid_t r = ::waitpid(Pid, &status, WNOHANG);
       if (r == Pid) {
         Ende = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
-      } else if (uhr.elapsed() > sekunden * 1000) {
+      } else if (uhr.elapsed() >= sekunden * 1000) {
         break;
       } else {
         QThread::msleep(20);

@@ -95,12 +95,22 @@ QByteArray GespeicherteDatei() {
 }
 
 // SIGTERM (shutdown), SIGINT (Ctrl+C) and SIGHUP (closed terminal): the state is written once, as
-// the close writes it, and the program ends normally. A second signal right behind the first
-// changes nothing.
+// the close writes it, and the program ends with 0. Signals behind the first one change nothing:
+// one right behind it, a burst of a hundred, or signals without pause from the save until the
+// program has ended (logind sends SIGHUP behind SIGTERM at a logout).
 TEST_F(Programm, SignaleSpeichernEinmalWieDasSchliessen) {
-  for (const int nummer : {SIGTERM, SIGINT, SIGHUP}) {
-    for (const int anzahl : {1, 2}) {
-      SCOPED_TRACE(std::string(strsignal(nummer)) + (anzahl == 2 ? ", twice" : ""));
+  enum class TFolge { Keine, Zweites, Salve, BisZumEnde };
+  const struct {
+    const char* Name;
+    TFolge Folge;
+  } folgen[] = {{"alone", TFolge::Keine},
+                {"twice", TFolge::Zweites},
+                {"a burst of 100", TFolge::Salve},
+                {"more until the end", TFolge::BisZumEnde}};
+  const int signale[] = {SIGTERM, SIGINT, SIGHUP};
+  for (const int nummer : signale) {
+    for (const auto& folge : folgen) {
+      SCOPED_TRACE(std::string(strsignal(nummer)) + ", " + folge.Name);
       std::unique_ptr<TLauf> lauf;
       StarteUndWarteAufDieDatei(lauf, Start());
       // The first start's write-back, then the file gone: only a save at the signal brings it back.
@@ -108,7 +118,18 @@ TEST_F(Programm, SignaleSpeichernEinmalWieDasSchliessen) {
       ASSERT_TRUE(lauf->Laeuft());
       ASSERT_TRUE(QFile::remove(Datei()));
       TSpeicherZaehler zaehler(Ordner());
-      for (int i = 0; i < anzahl; ++i) lauf->Signal(nummer);
+      lauf->Signal(nummer);
+      switch (folge.Folge) {
+        case TFolge::Keine: break;
+        case TFolge::Zweites: lauf->Signal(nummer); break;
+        case TFolge::Salve:
+          for (int i = 0; i < 100; ++i) lauf->Signal(signale[i % 3]);
+          break;
+        case TFolge::BisZumEnde:
+          ASSERT_TRUE(lauf->WarteAuf([&] { return zaehler.Anzahl() > 0; })) << lauf->Fehlertext().toStdString();
+          for (int i = 0; lauf->Laeuft(); ++i) lauf->Signal(signale[i % 3]);
+          break;
+      }
       EXPECT_EQ(lauf->Warte(), 0) << lauf->Fehlertext().toStdString();
       EXPECT_EQ(Lies(), erster);
       EXPECT_EQ(zaehler.Anzahl(), 1);

@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr uid_t Nobody = 65534;
-constexpr uid_t Fremder = 65533;
+using kind::Fremder;
+using kind::Nobody;
 
 QByteArray Roh(const QString& pfad) { return QFile::encodeName(pfad); }
 
@@ -45,24 +45,27 @@ bool SchreibeRoh(const QByteArray& pfad, const QByteArray& inhalt) {
 
 class OrdnerGrenzen : public Grenzen {
 protected:
-  // Every entry of the folder whose name starts with prefix, hidden ones included.
-  QStringList Reste(const QString& ordner) const {
-    return QDir(ordner).entryList({QStringLiteral(".settings.ini.*")}, QDir::AllEntries | QDir::Hidden | QDir::System,
-                                  QDir::Name);
+  // Every entry of the folder whose name starts with "." name ".", hidden ones included.
+  QStringList Reste(const QString& ordner, const QString& name = QStringLiteral("settings.ini")) const {
+    QStringList reste = QDir(ordner).entryList({QLatin1Char('.') + name + QStringLiteral(".*")},
+                                               QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name);
+    reste.sort();
+    return reste;
   }
 };
 
-// A link that another user planted in a shared sticky folder, pointing at the player's own file:
-// neither read nor written, whatever the kernel's own protection says; the player's file keeps
-// its bytes. A link of the player's own there is followed as anywhere else.
-TEST_F(OrdnerGrenzen, FremderLinkImGemeinsamenOrdnerWirdNieBeschrieben) {
+// A link that another user planted in a folder that others may write to, pointing at the
+// player's own file: neither read nor written, whatever the folder (sticky or not, root's or the
+// other user's, a group's or everyone's) and whatever the kernel's own protection says; the
+// player's file keeps its bytes and nothing is kept aside. Links of the player's own and of root
+// are followed there as anywhere else.
+TEST_F(OrdnerGrenzen, FremderLinkWirdNieBeschrieben) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to plant a link of another user";
   ASSERT_EQ(::chmod(Roh(Ordner.path()).constData(), 0755), 0);
   const QString gemeinsam = Ordner.filePath(QStringLiteral("gemeinsam"));
   const QString zuhause = Ordner.filePath(QStringLiteral("zuhause"));
   ASSERT_TRUE(QDir().mkdir(gemeinsam));
   ASSERT_TRUE(QDir().mkdir(zuhause));
-  ASSERT_EQ(::chmod(Roh(gemeinsam).constData(), 01777), 0);
   ASSERT_EQ(::chown(Roh(zuhause).constData(), Nobody, Nobody), 0);
   const QByteArray bashrc = "alias ll='ls -l'\n";
   const QByteArray opfer = Roh(zuhause + QStringLiteral("/.bashrc"));
@@ -70,48 +73,67 @@ TEST_F(OrdnerGrenzen, FremderLinkImGemeinsamenOrdnerWirdNieBeschrieben) {
   ASSERT_EQ(::chown(opfer.constData(), Nobody, Nobody), 0);
   const QByteArray link = Roh(gemeinsam + QStringLiteral("/settings.ini"));
 
-  // The kernel's protection as it is set, and off where the test may switch it.
-  std::vector<std::string> schutz{""};
+  const struct {
+    const char* Name;
+    mode_t Modus;
+    uid_t Besitzer;
+    gid_t Gruppe;
+  } ordnerArten[] = {{"sticky folder of everyone, root's", 01777, 0, 0},
+                     {"sticky folder of everyone, the other user's", 01777, Fremder, Fremder},
+                     {"group folder", 02775, Fremder, kind::Gruppe},
+                     {"folder of everyone without the sticky bit", 0777, 0, 0}};
+  const struct {
+    const char* Name;
+    uid_t Besitzer;
+  } linkBesitzer[] = {{"link of the other user", Fremder}, {"link of the player", Nobody}, {"link of root", 0}};
+
+  // The kernel's protection on and off, where the test may switch it.
   std::string vorher;
   std::ifstream("/proc/sys/fs/protected_symlinks") >> vorher;
-  if (std::ofstream("/proc/sys/fs/protected_symlinks") << vorher) schutz.push_back("0");
+  std::vector<std::string> schutz{vorher};
+  if (std::ofstream("/proc/sys/fs/protected_symlinks") << vorher) schutz = {"1", "0"};
   for (const std::string& s : schutz) {
-    SCOPED_TRACE(s.empty() ? "protected_symlinks=" + vorher : "protected_symlinks=0");
-    if (!s.empty()) std::ofstream("/proc/sys/fs/protected_symlinks") << s;
-    for (const uid_t besitzer : {Fremder, Nobody}) {
-      SCOPED_TRACE(besitzer == Fremder ? "link of another user" : "link of the player");
-      ASSERT_EQ(::symlink(opfer.constData(), link.constData()), 0);
-      ASSERT_EQ(::lchown(link.constData(), besitzer, besitzer), 0);
-      kind::ImKind([&] {
-        ASSERT_EQ(::setgroups(0, nullptr), 0);
-        ASSERT_EQ(::setgid(Nobody), 0);
-        ASSERT_EQ(::setuid(Nobody), 0);
-        ASSERT_EQ(::chdir(link.left(link.lastIndexOf('/')).constData()), 0);
-        Erzeuge();
-        if (besitzer == Nobody) {
-          EXPECT_TRUE(Umgebung->Meldungen.isEmpty()) << Umgebung->Meldungen.join(QLatin1Char('\n')).toStdString();
+    SCOPED_TRACE("protected_symlinks=" + s);
+    if (schutz.size() > 1) std::ofstream("/proc/sys/fs/protected_symlinks") << s;
+    for (const auto& art : ordnerArten) {
+      SCOPED_TRACE(art.Name);
+      ASSERT_EQ(::chown(Roh(gemeinsam).constData(), art.Besitzer, art.Gruppe), 0);
+      ASSERT_EQ(::chmod(Roh(gemeinsam).constData(), art.Modus), 0);
+      for (const auto& besitzer : linkBesitzer) {
+        SCOPED_TRACE(besitzer.Name);
+        ASSERT_EQ(::symlink(opfer.constData(), link.constData()), 0);
+        ASSERT_EQ(::lchown(link.constData(), besitzer.Besitzer, besitzer.Besitzer), 0);
+        kind::ImKind([&] {
+          kind::WerdeSpieler();
+          ASSERT_EQ(::chdir(Roh(gemeinsam).constData()), 0);
+          Erzeuge();
+          if (besitzer.Besitzer != Fremder) {
+            EXPECT_TRUE(Umgebung->Meldungen.isEmpty()) << Umgebung->Meldungen.join(QLatin1Char('\n')).toStdString();
+            AendernUndSchliessen();
+            EXPECT_TRUE(LiesRoh(opfer).contains("[Vorher]\r\nParkplatz=1\r\n"));
+            return;
+          }
+          ASSERT_EQ(Umgebung->Meldungen.size(), 1);
+          EXPECT_TRUE(Umgebung->Meldungen[0].contains(QStringLiteral("kann nicht gelesen werden: ") + Lokal(EACCES)))
+              << Umgebung->Meldungen[0].toStdString();
+          Speichern();
           AendernUndSchliessen();
-          EXPECT_TRUE(LiesRoh(opfer).contains("[Vorher]\r\nParkplatz=1\r\n"));
-          return;
+          ASSERT_EQ(Umgebung->Meldungen.size(), 3);
+          for (const QString& m : Umgebung->Meldungen.mid(1)) {
+            EXPECT_TRUE(m.contains(QStringLiteral("kann nicht geschrieben werden: ") + Lokal(EACCES)))
+                << m.toStdString();
+            EXPECT_FALSE(m.contains(QStringLiteral(".bak"))) << m.toStdString();
+          }
+        });
+        if (besitzer.Besitzer == Fremder) {
+          EXPECT_EQ(LiesRoh(opfer), bashrc);
         }
-        ASSERT_EQ(Umgebung->Meldungen.size(), 1);
-        EXPECT_TRUE(Umgebung->Meldungen[0].contains(QStringLiteral("kann nicht gelesen werden: ") + Lokal(EACCES)))
-            << Umgebung->Meldungen[0].toStdString();
-        Speichern();
-        AendernUndSchliessen();
-        ASSERT_EQ(Umgebung->Meldungen.size(), 3);
-        for (const QString& m : Umgebung->Meldungen.mid(1)) {
-          EXPECT_TRUE(m.contains(QStringLiteral("kann nicht geschrieben werden: ") + Lokal(EACCES))) << m.toStdString();
-        }
-      });
-      if (besitzer == Fremder) {
-        EXPECT_EQ(LiesRoh(opfer), bashrc);
+        ASSERT_TRUE(SchreibeRoh(opfer, bashrc));
+        EXPECT_EQ(Art(QFile::decodeName(link)), mode_t{S_IFLNK});
+        EXPECT_EQ(Eintraege(gemeinsam), QStringList{QStringLiteral("settings.ini")});
+        EXPECT_EQ(Eintraege(zuhause), QStringList{QStringLiteral(".bashrc")});
+        ASSERT_EQ(::unlink(link.constData()), 0);
       }
-      ASSERT_TRUE(SchreibeRoh(opfer, bashrc));
-      EXPECT_EQ(Art(QFile::decodeName(link)), mode_t{S_IFLNK});
-      EXPECT_EQ(Eintraege(gemeinsam), QStringList{QStringLiteral("settings.ini")});
-      EXPECT_EQ(Eintraege(zuhause), QStringList{QStringLiteral(".bashrc")});
-      ASSERT_EQ(::unlink(link.constData()), 0);
     }
   }
   if (schutz.size() > 1) std::ofstream("/proc/sys/fs/protected_symlinks") << vorher;
@@ -231,47 +253,69 @@ TEST_F(OrdnerGrenzen, NeuerOrdnerUnterDemAltenNamenBekommtNichts) {
   ASSERT_TRUE(QDir::setCurrent(Ordner.path()));
 }
 
-// A save killed at its rename leaves its named temporary file; the next start removes it, and
-// only it: not another user's, not one still being written (locked), not a folder or a name
-// outside the exact pattern.
+// A save killed at its rename leaves its named temporary file beside the file it replaces; the
+// next start removes it there, and only it: not another user's, not one still being written
+// (locked), not a folder or a link under the same name, not another program's file of a similar
+// name. Through a link the same holds beside the link's target, where the temporary files are
+// made, and the working folder is left alone.
 TEST_F(OrdnerGrenzen, ResteGetoeteterSpeicherungenVerschwinden) {
   const QByteArray alt = AlteDatei();
-  LegeAn(QStringLiteral("settings.ini"), alt);
-  const int ende = kind::Ausfuehren([&] {
-    const rlimit keinAbbild{0, 0};
-    ASSERT_EQ(::setrlimit(RLIMIT_CORE, &keinAbbild), 0);
-    ASSERT_TRUE(kind::Beantworte(kind::Umbenennen(SECCOMP_RET_KILL_PROCESS, false)));
-    Erzeuge();
-    ADD_FAILURE() << "the write-back did not rename";
-  });
-  EXPECT_EQ(ende, 128 + SIGSYS);
-  EXPECT_EQ(Lies(QStringLiteral("settings.ini")), alt);
-  const QStringList getoetet = Reste(Ordner.path());
-  ASSERT_EQ(getoetet.size(), 1) << getoetet.join(QLatin1Char(' ')).toStdString();
-  EXPECT_TRUE(getoetet[0].endsWith(QStringLiteral(".tmp")));
-
-  const QStringList bleiben{QStringLiteral(".settings.ini.abc.tmp"), QStringLiteral(".settings.ini.ABC.tmp"),
-                            QStringLiteral(".settings.ini.fremd.tmp"), QStringLiteral(".settings.ini.offen.tmp"),
-                            QStringLiteral(".settings.ini.tmp")};
-  ASSERT_TRUE(QDir(Ordner.path()).mkdir(bleiben[0]));
-  for (const QString& name : bleiben.mid(1)) LegeAn(name, "x");
   const bool root = ::geteuid() == 0;
-  if (root) {
-    ASSERT_EQ(::chown(Roh(Ordner.filePath(bleiben[2])).constData(), Nobody, Nobody), 0);
-  }
-  const int offen = ::open(Roh(Ordner.filePath(bleiben[3])).constData(), O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(offen, 0);
-  ASSERT_EQ(::flock(offen, LOCK_EX), 0);
+  for (const bool verlinkt : {false, true}) {
+    SCOPED_TRACE(verlinkt ? "through a link to another folder" : "in the working folder");
+    const QString ordner = verlinkt ? Ordner.filePath(QStringLiteral("anderswo")) : Ordner.path();
+    const QString name = verlinkt ? QStringLiteral("echt.ini") : QStringLiteral("settings.ini");
+    if (verlinkt) {
+      ASSERT_TRUE(QDir().mkdir(ordner));
+      ASSERT_EQ(::symlink("anderswo/echt.ini", Roh(Pfad()).constData()), 0);
+    }
+    LegeAn(QDir(Ordner.path()).relativeFilePath(ordner + QLatin1Char('/') + name), alt);
+    const auto rest = [&](const char* art) { return QLatin1Char('.') + name + QLatin1Char('.') + QLatin1String(art); };
+    const int ende = kind::Ausfuehren([&] {
+      const rlimit keinAbbild{0, 0};
+      ASSERT_EQ(::setrlimit(RLIMIT_CORE, &keinAbbild), 0);
+      ASSERT_TRUE(kind::Beantworte(kind::Umbenennen(SECCOMP_RET_KILL_PROCESS, false)));
+      Erzeuge();
+      ADD_FAILURE() << "the write-back did not rename";
+    });
+    EXPECT_EQ(ende, 128 + SIGSYS);
+    EXPECT_EQ(Lies(QDir(Ordner.path()).relativeFilePath(ordner + QLatin1Char('/') + name)), alt);
+    EXPECT_EQ(Reste(ordner, name), QStringList{rest("kavento0.tmp")});
 
-  Erzeuge();
-  EXPECT_TRUE(Umgebung->Meldungen.isEmpty()) << Umgebung->Meldungen.join(QLatin1Char('\n')).toStdString();
-  QStringList erwartet = bleiben;
-  if (!root) erwartet.removeAll(bleiben[2]);
-  QStringList reste = Reste(Ordner.path());
-  reste.sort();
-  erwartet.sort();
-  EXPECT_EQ(reste, erwartet);
-  ::close(offen);
+    const QStringList bleiben{rest("kavento1.tmp"), rest("kavento2.tmp"), rest("kavento3.tmp"),
+                              rest("kavento4.tmp"), rest("abc.tmp"),      rest("kavento.tmp")};
+    ASSERT_TRUE(QDir(ordner).mkdir(bleiben[0]));
+    for (const QString& b : bleiben.mid(1)) {
+      if (b != bleiben[3]) {
+        ASSERT_TRUE(SchreibeRoh(Roh(ordner + QLatin1Char('/') + b), "x"));
+      }
+    }
+    if (root) {
+      ASSERT_EQ(::chown(Roh(ordner + QLatin1Char('/') + bleiben[1]).constData(), Nobody, Nobody), 0);
+    }
+    const int offen = ::open(Roh(ordner + QLatin1Char('/') + bleiben[2]).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(offen, 0);
+    ASSERT_EQ(::flock(offen, LOCK_EX), 0);
+    ASSERT_EQ(::symlink(name.toUtf8().constData(), Roh(ordner + QLatin1Char('/') + bleiben[3]).constData()), 0);
+
+    Erzeuge();
+    EXPECT_TRUE(Umgebung->Meldungen.isEmpty()) << Umgebung->Meldungen.join(QLatin1Char('\n')).toStdString();
+    QStringList erwartet = bleiben;
+    if (!root) erwartet.removeAll(bleiben[1]);
+    erwartet.sort();
+    EXPECT_EQ(Reste(ordner, name), erwartet);
+    if (verlinkt) {
+      EXPECT_EQ(Art(Pfad()), mode_t{S_IFLNK});
+      EXPECT_EQ(Eintraege(), (QStringList{QStringLiteral("anderswo"), QStringLiteral("settings.ini")}));
+    }
+    ::close(offen);
+    Fenster.reset();
+    for (const QString& e : Eintraege()) {
+      ASSERT_TRUE(QFileInfo(Ordner.filePath(e)).isDir() && !QFileInfo(Ordner.filePath(e)).isSymLink()
+                      ? QDir(Ordner.filePath(e)).removeRecursively()
+                      : QFile::remove(Ordner.filePath(e)));
+    }
+  }
 }
 
 // A file just under the size limit whose write-back would grow past it (LF line ends become

@@ -174,23 +174,24 @@ TEST_F(WindowsDateien, ArbeitsordnerBleibtWoErIst) {
   EXPECT_TRUE(::RemoveDirectoryW(breit.c_str()));
 }
 
-// Hidden temporary files that a killed save left are removed at the next start; one that another
-// instance still writes (open without sharing), a folder, and names outside the exact pattern stay.
+// Hidden temporary files that a killed save left are removed at the next start, under the fixed
+// names only; one that another instance still writes (open without sharing), a folder, and names
+// outside those stay.
 TEST_F(WindowsDateien, ResteGetoeteterSpeicherungenVerschwinden) {
   for (const char* name :
-       {".settings.ini.k3x9.tmp", ".settings.ini.offen.tmp", ".settings.ini.ABC.tmp", ".settings.ini.tmp"}) {
+       {".settings.ini.kavento0.tmp", ".settings.ini.kavento1.tmp", ".settings.ini.k3x9.tmp", ".settings.ini.tmp"}) {
     LegeAn(QString::fromLatin1(name), "x");
     ASSERT_TRUE(::SetFileAttributesW(Breit(QString::fromLatin1(name)).c_str(), FILE_ATTRIBUTE_HIDDEN));
   }
-  ASSERT_TRUE(QDir(Ordner.path()).mkdir(QStringLiteral(".settings.ini.ordner.tmp")));
-  const TFremderGriff andereInstanz(Breit(QStringLiteral(".settings.ini.offen.tmp")), 0);
+  ASSERT_TRUE(QDir(Ordner.path()).mkdir(QStringLiteral(".settings.ini.kavento2.tmp")));
+  const TFremderGriff andereInstanz(Breit(QStringLiteral(".settings.ini.kavento1.tmp")), 0);
   ASSERT_TRUE(andereInstanz.Offen());
 
   Erzeuge();
   EXPECT_TRUE(Umgebung->Meldungen.isEmpty()) << Umgebung->Meldungen.join(QLatin1Char('\n')).toStdString();
   QStringList reste = Eintraege();
   reste.sort(Qt::CaseSensitive);
-  EXPECT_EQ(reste, (QStringList{QStringLiteral(".settings.ini.ABC.tmp"), QStringLiteral(".settings.ini.offen.tmp"),
-                                QStringLiteral(".settings.ini.ordner.tmp"), QStringLiteral(".settings.ini.tmp"),
+  EXPECT_EQ(reste, (QStringList{QStringLiteral(".settings.ini.k3x9.tmp"), QStringLiteral(".settings.ini.kavento1.tmp"),
+                                QStringLiteral(".settings.ini.kavento2.tmp"), QStringLiteral(".settings.ini.tmp"),
                                 QStringLiteral("settings.ini")}));
 }
