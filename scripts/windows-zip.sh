@@ -17,8 +17,9 @@ pack_zip() {
   cp "$mingw_gcc/libgcc_s_seh-1.dll" "$mingw_gcc/libstdc++-6.dll" /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll \
     "$inhalt/"
   x86_64-w64-mingw32-strip "$inhalt"/*.exe "$inhalt"/*.dll "$inhalt"/*/*.dll
-  # Notepad's line ends.
-  sed 's/$/\r/' "$ROOT/assets/windows/LIESMICH.txt" >"$inhalt/LIESMICH.txt"
+  # Notepad's line ends, and the UTF-8 mark by which every Notepad reads the umlauts.
+  { printf '\xEF\xBB\xBF'; sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' "$ROOT/assets/windows/LIESMICH.txt"; } \
+    >"$inhalt/LIESMICH.txt"
   # The shipped language files, to be copied beside kavento.exe as lang.txt.
   mkdir -p "$inhalt/Sprachen"
   local datei
@@ -30,10 +31,21 @@ pack_zip() {
     echo "the zip lacks: $fehlt" >&2
     return 1
   fi
-  # Fixed times and order, so that the same build gives the same zip.
-  find "$inhalt" -exec touch -d '2000-01-01 00:00:00' {} +
-  (cd "$BUILD_WINDOWS/zip" && find Kavento -print | LC_ALL=C sort | zip -q -X -@ "$ZIP")
+  # The commit's time and a fixed order, so that the same commit gives the same zip. A zip keeps
+  # times in whole pairs of seconds, without a zone: UTC, rounded down.
+  local zeit
+  zeit=$(zip_zeit)
+  find "$inhalt" -exec env TZ=UTC touch -d "@$zeit" {} +
+  (cd "$BUILD_WINDOWS/zip" && find Kavento -print | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$ZIP")
   echo "Windows zip: $ZIP"
+}
+
+# The time the zip's files carry: the commit's, else SOURCE_DATE_EPOCH, else now; even seconds.
+zip_zeit() {
+  local zeit
+  zeit=$(git -c safe.directory="$ROOT" -C "$ROOT" log -1 --format=%ct 2>/dev/null) || zeit=
+  [[ -n $zeit ]] || zeit=${SOURCE_DATE_EPOCH:-$(date +%s)}
+  echo $((zeit - zeit % 2))
 }
 
 # The DLL imports of everything in the folder that are neither in it nor Windows' own.

@@ -194,9 +194,62 @@ bool IstMehrbyteUtf8(std::string_view bytes) {
 
 }  // namespace
 
+namespace {
+
+constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view Utf16LeBom = "\xFF\xFE";
+
+// UTF-8 from byte von on, written as Windows-1252 from byte 0 on; the writer never passes the
+// reader.
+void Utf8ZuWin1252(std::string& bytes, std::size_t von) {
+  std::size_t ziel = 0;
+  for (std::size_t pos = von; pos < bytes.size();) {
+    const TDekodiert d = DekodiereUtf8(bytes, pos);
+    bytes[ziel++] = d.Gueltig ? Win1252Byte(d.Zeichen) : '?';
+    pos += d.Laenge;
+  }
+  bytes.resize(ziel);
+}
+
+// UTF-16 little endian after its mark, written the same way: two bytes or four become one.
+void Utf16LeZuWin1252(std::string& bytes) {
+  const auto einheit = [&bytes](std::size_t pos) {
+    return static_cast<char16_t>(static_cast<unsigned char>(bytes[pos]) |
+                                 (static_cast<unsigned char>(bytes[pos + 1]) << 8));
+  };
+  std::size_t ziel = 0;
+  std::size_t pos = Utf16LeBom.size();
+  for (; pos + 1 < bytes.size(); pos += 2) {
+    const char16_t u = einheit(pos);
+    if (IstHochSurrogat(u) && pos + 3 < bytes.size() && IstTiefSurrogat(einheit(pos + 2))) {
+      bytes[ziel++] = '?';  // beyond the Basic Multilingual Plane: never in the code page
+      pos += 2;
+    } else if (IstHochSurrogat(u) || IstTiefSurrogat(u)) {
+      bytes[ziel++] = '?';
+    } else {
+      bytes[ziel++] = Win1252Byte(u);
+    }
+  }
+  if (pos < bytes.size()) bytes[ziel++] = '?';  // a lone last byte
+  bytes.resize(ziel);
+}
+
+}  // namespace
+
+bool TextdateiNachWin1252(std::string& bytes) {
+  if (bytes.starts_with(Utf8Bom)) {
+    Utf8ZuWin1252(bytes, Utf8Bom.size());
+  } else if (bytes.starts_with(Utf16LeBom)) {
+    Utf16LeZuWin1252(bytes);
+  } else if (IstMehrbyteUtf8(bytes)) {
+    Utf8ZuWin1252(bytes, 0);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 std::string TextdateiNachUtf8(std::string_view bytes) {
-  constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
-  constexpr std::string_view Utf16LeBom = "\xFF\xFE";
   if (bytes.starts_with(Utf8Bom)) return Utf8Bereinigt(bytes.substr(Utf8Bom.size()));
   if (bytes.starts_with(Utf16LeBom)) return Utf16LeNachUtf8(bytes.substr(Utf16LeBom.size()));
   if (IstMehrbyteUtf8(bytes)) return std::string(bytes);

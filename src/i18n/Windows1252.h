@@ -19,3 +19,9 @@ unsigned char Win1252Gross(unsigned char byte);
 // UTF-8 when the whole file is valid UTF-8 holding at least one multi-byte sequence, otherwise
 // Windows-1252. Malformed UTF-8 or UTF-16 after a mark becomes U+FFFD, one per bad sequence.
 std::string TextdateiNachUtf8(std::string_view bytes);
+
+// The same choice of encoding, for a file kept in Windows-1252: brings the bytes into
+// Windows-1252 in place (every encoding above takes at least one byte per character, so the text
+// never grows). Characters outside the code page and malformed sequences become '?', one per
+// character or bad sequence. Returns whether the bytes were in another encoding.
+bool TextdateiNachWin1252(std::string& bytes);

@@ -252,6 +252,8 @@ void TEinstellungen::Laden(TEinstellungsFormular& formular) {
       if (datei.Art == TDateiLesen::TArt::Fehler) {
         fehler = MeldungMit(mNichtGelesen, pfad, datei.Grund);
       } else {
+        // An editor may have saved it as UTF-8 or UTF-16: read alike, written back as always.
+        TextdateiNachWin1252(datei.Bytes);
         TIniKopie ini = TIniKopie::Uebernehmen(std::move(datei.Bytes));
         // The write-back and the recalculation follow however the upgrade and the controls end.
         try {

@@ -195,3 +195,78 @@ TEST(TextdateiNachUtf8, Tabelle) {
     EXPECT_EQ(Sichtbar(TextdateiNachUtf8(f.Bytes)), Sichtbar(f.Erwartet));
   }
 }
+
+// A file kept in Windows-1252, saved by an editor in another encoding, comes back in
+// Windows-1252; a file already in it is left alone, byte for byte.
+TEST(TextdateiNachWin1252, Tabelle) {
+  struct TFall {
+    const char* Name;
+    std::string Bytes;
+    std::string Erwartet;
+    bool Umgewandelt;
+  };
+  // clang-format off
+  const std::vector<TFall> faelle = {
+      {"leer", "", "", false},
+      {"nur ASCII bleibt", "a=b\r\n", "a=b\r\n", false},
+      {"Windows-1252 bleibt", "Nord-Trib\xFCne=3\r\n\x80\x81", "Nord-Trib\xFCne=3\r\n\x80\x81", false},
+      {"Windows-1252 mit NUL bleibt", B("a\0\xFC"), B("a\0\xFC"), false},
+      {"UTF-8 ohne BOM", "Nord-Trib\xC3\xBCne=3\r\n", "Nord-Trib\xFCne=3\r\n", true},
+      {"UTF-8 ohne BOM: € Š Ÿ und die undefinierten Bytes", "\xE2\x82\xAC\xC5\xA0\xC5\xB8\xC2\x81\xC2\x9D", "\x80\x8A\x9F\x81\x9D", true},
+      {"UTF-8 mit BOM", "\xEF\xBB\xBF" "Trib\xC3\xBCne=3", "Trib\xFCne=3", true},
+      {"UTF-8 mit BOM, nur ASCII", "\xEF\xBB\xBF" "a=1", "a=1", true},
+      {"nur BOM", "\xEF\xBB\xBF", "", true},
+      {"UTF-8: ausserhalb der Codepage", "\xEF\xBB\xBF" "\xCE\xBB\xE6\x97\xA5\xF0\x9F\x98\x80" "x", "???x", true},
+      {"UTF-8: abgebrochene Folge", "\xEF\xBB\xBF" "\xE2\x82" "x\xC3", "?x?", true},
+      {"UTF-8 mit BOM: Windows-1252-Byte", "\xEF\xBB\xBF" "a\xFC" "b", "a?b", true},
+      {"UTF-8 mit BOM: NUL bleibt", B("\xEF\xBB\xBF" "a\0b"), B("a\0b"), true},
+      {"UTF-16", B("\xFF\xFE" "T\0r\0i\0b\0\xFC\0n\0e\0=\0" "3\0\r\0\n\0"), "Trib\xFCne=3\r\n", true},
+      {"UTF-16: nur BOM", "\xFF\xFE", "", true},
+      {"UTF-16: € und Ÿ", B("\xFF\xFE\xAC\x20\x78\x01"), "\x80\x9F", true},
+      {"UTF-16: λ ausserhalb der Codepage", B("\xFF\xFE\xBB\x03" "a\0"), "?a", true},
+      {"UTF-16: Surrogatpaar ist ein Zeichen", B("\xFF\xFE\x3D\xD8\x00\xDE" "a\0"), "?a", true},
+      {"UTF-16: Surrogate allein", B("\xFF\xFE\x00\xDE\x3D\xD8" "a\0"), "??a", true},
+      {"UTF-16: hohes Surrogat am Ende", "\xFF\xFE\x3D\xD8", "?", true},
+      {"UTF-16: ungerade Byteanzahl", B("\xFF\xFE" "a\0b"), "a?", true},
+      {"UTF-16: NUL bleibt", B("\xFF\xFE" "a\0\0\0"), B("a\0"), true},
+      {"UTF-16 big endian bleibt", B("\xFE\xFF\0a"), B("\xFE\xFF\0a"), false},
+  };
+  // clang-format on
+  for (const TFall& f : faelle) {
+    SCOPED_TRACE(f.Name);
+    std::string bytes = f.Bytes;
+    EXPECT_EQ(TextdateiNachWin1252(bytes), f.Umgewandelt);
+    EXPECT_EQ(Sichtbar(bytes), Sichtbar(f.Erwartet));
+  }
+}
+
+// The conversion agrees with decoding to UTF-8 and encoding back, for every character of the
+// code page, in every encoding.
+TEST(TextdateiNachWin1252, JedesZeichenDerCodepageKommtZurueck) {
+  std::string alle;
+  for (int b = 1; b < 256; ++b) alle.push_back(static_cast<char>(b));
+  const std::string utf8 = Win1252NachUtf8(alle);
+  std::string utf16 = "\xFF\xFE";
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    // Every character of the code page lies in the Basic Multilingual Plane.
+    const auto b0 = static_cast<unsigned char>(utf8[pos]);
+    char32_t z = 0;
+    std::size_t laenge = 1;
+    if (b0 < 0x80) {
+      z = b0;
+    } else if (b0 < 0xE0) {
+      z = ((b0 & 0x1F) << 6) | (utf8[pos + 1] & 0x3F);
+      laenge = 2;
+    } else {
+      z = ((b0 & 0x0F) << 12) | ((utf8[pos + 1] & 0x3F) << 6) | (utf8[pos + 2] & 0x3F);
+      laenge = 3;
+    }
+    utf16.push_back(static_cast<char>(z & 0xFF));
+    utf16.push_back(static_cast<char>(z >> 8));
+    pos += laenge;
+  }
+  for (std::string bytes : {utf8, "\xEF\xBB\xBF" + utf8, utf16}) {
+    EXPECT_TRUE(TextdateiNachWin1252(bytes));
+    EXPECT_EQ(Sichtbar(bytes), Sichtbar(alle));
+  }
+}

@@ -1,0 +1,38 @@
+# The installer for Windows players, built with NSIS from the zip's folder (pack_zip first).
+# Sourced by scripts/windows; sets SETUP.
+
+pack_installer() {
+  local version inhalt listen datei ordner
+  version=$(sed -n 's/^project(Kavento VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")
+  SETUP=$BUILD_WINDOWS/kavento-$version-setup.exe
+  inhalt=$BUILD_WINDOWS/zip/Kavento
+  listen=$BUILD_WINDOWS/installer
+  rm -rf "$listen" "$SETUP"
+  mkdir -p "$listen"
+  # What to install and, in reverse, what the uninstaller removes: exactly these files and folders.
+  {
+    while IFS= read -r ordner; do
+      ordner=${ordner#./}
+      echo "SetOutPath \"\$INSTDIR\\${ordner//\//\\}\""
+      find "$inhalt/$ordner" -maxdepth 1 -type f -printf "File \"%p\"\n" | LC_ALL=C sort
+    done < <(cd "$inhalt" && find . -mindepth 1 -type d | LC_ALL=C sort)
+    find "$inhalt" -maxdepth 1 -type f -printf "File \"%p\"\n" | LC_ALL=C sort | sed '1i SetOutPath "$INSTDIR"'
+  } >"$listen/dateien.nsh"
+  {
+    (cd "$inhalt" && find . -type f | LC_ALL=C sort) | while IFS= read -r datei; do
+      datei=${datei#./}
+      echo "Delete \"\$INSTDIR\\${datei//\//\\}\""
+    done
+    (cd "$inhalt" && find . -mindepth 1 -type d | LC_ALL=C sort -r) | while IFS= read -r ordner; do
+      ordner=${ordner#./}
+      echo "RMDir \"\$INSTDIR\\${ordner//\//\\}\""
+    done
+  } >"$listen/loeschen.nsh"
+  makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSYMBOL="$BUILD_WINDOWS/kavento.ico" \
+    -DDATEIEN="$listen/dateien.nsh" -DLOESCHEN="$listen/loeschen.nsh" -DAUSGABE="$SETUP" \
+    "$ROOT/assets/windows/kavento.nsi" >"$listen/makensis.log" 2>&1 || {
+    cat "$listen/makensis.log" >&2
+    return 1
+  }
+  echo "Windows installer: $SETUP"
+}
