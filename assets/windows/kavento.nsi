@@ -6,7 +6,8 @@
 ; setup.exe /S [/LANG=de|en]. The uninstaller removes exactly what was installed and leaves the
 ; player's files.
 
-Unicode true
+; Kavento is a 64-bit program; so is its installer (Wine without 32-bit support runs it too).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 ManifestSupportedOS all

@@ -106,7 +106,9 @@ fenster_zahl() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
 # --- The language page, as the player sees it -------------------------------------------------
 wine "$setup" >/dev/null 2>&1 &
 setup_pid=$!
-if id=$(warte_auf_fenster "Kavento Setup"); then
+# The installer speaks Windows' language: English or German.
+setup_titel="Kavento (Setup|Installation)"
+if id=$(warte_auf_fenster "$setup_titel"); then
   ruhiges_bild "$id" "$arbeit/willkommen.png" || scheitert "the welcome page never stood still"
   xdotool windowfocus --sync "$id" key --clearmodifiers Return
   if ruhiges_bild "$id" "$bilder/installer-sprache.png" "$arbeit/willkommen.png"; then
@@ -117,7 +119,7 @@ if id=$(warte_auf_fenster "Kavento Setup"); then
   # Cancel, and yes to the question whether to quit.
   xdotool key --clearmodifiers Escape
   for _ in $(seq 1 100); do
-    (($(fenster_zahl "Kavento Setup") >= 2)) && break
+    (($(fenster_zahl "$setup_titel") >= 2)) && break
     sleep 0.2
   done
   xdotool key --clearmodifiers Return
