@@ -33,7 +33,7 @@ unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM
 
 windows_wert() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
 unix_pfad() { winepath -u "$1" 2>/dev/null; }
-auskunft() { wine "$auskunft" "$@" 2>/dev/null | tr -d '\r'; }
+auskunft() { { wine "$auskunft" "$@" 2>/dev/null || echo "auskunft $1 ended with $?" >&2; } | tr -d '\r'; }
 registry() { wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kavento' /v "$1" 2>/dev/null |
   tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z]* *//p"; }
 

@@ -2,15 +2,13 @@
 // 6, the supported Windows versions, long paths, no elevation), checked by the system's own
 // parser through an activation context, and the version and icon Explorer shows.
 
-#include <windows.h>
-// after windows.h
-#include <shlwapi.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #ifndef KAVENTO_EXE
 #error "KAVENTO_EXE names the program under test"
@@ -53,8 +51,9 @@ TEST(Programmdatei, ManifestMitAllgemeinenSteuerelementen6UndLangenPfaden) {
   EXPECT_TRUE(Enthaelt(manifest, R"(<requestedExecutionLevel level="asInvoker")"));
 }
 
-// The system reads the manifest as kavento.exe's start does, and with it active the common
-// controls it gives are those of version 6, which draw message boxes in the system's own style.
+// The system reads the manifest as kavento.exe's start does: the activation context it builds
+// sends the program's common controls to the assembly of version 6, which draws message boxes in
+// the system's own style.
 TEST(Programmdatei, DasSystemNimmtDasManifestAnUndGibtSteuerelemente6) {
   ACTCTXW kontext{};
   kontext.cbSize = sizeof kontext;
@@ -65,17 +64,26 @@ TEST(Programmdatei, DasSystemNimmtDasManifestAnUndGibtSteuerelemente6) {
   ASSERT_NE(griff, INVALID_HANDLE_VALUE) << "the system refused the manifest: " << GetLastError();
   ULONG_PTR cookie = 0;
   ASSERT_TRUE(ActivateActCtx(griff, &cookie));
-  const HMODULE steuerelemente = LoadLibraryW(L"comctl32.dll");
-  ASSERT_NE(steuerelemente, nullptr);
-  using TDllGetVersion = HRESULT(CALLBACK*)(DLLVERSIONINFO*);
-  const auto dllGetVersion =
-      reinterpret_cast<TDllGetVersion>(reinterpret_cast<void*>(GetProcAddress(steuerelemente, "DllGetVersion")));
-  ASSERT_NE(dllGetVersion, nullptr);
-  DLLVERSIONINFO version{};
-  version.cbSize = sizeof version;
-  ASSERT_EQ(dllGetVersion(&version), S_OK);
-  EXPECT_EQ(version.dwMajorVersion, 6u);
+  ACTCTX_SECTION_KEYED_DATA umleitung{};
+  umleitung.cbSize = sizeof umleitung;
+  const bool gefunden =
+      FindActCtxSectionStringW(0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION, L"comctl32.dll", &umleitung);
   DeactivateActCtx(0, cookie);
+  ASSERT_TRUE(gefunden) << "comctl32.dll is not redirected: " << GetLastError();
+
+  // The assembly it is redirected to, as the context lists it.
+  DWORD index = umleitung.ulAssemblyRosterIndex;
+  SIZE_T groesse = 0;
+  QueryActCtxW(0, griff, &index, AssemblyDetailedInformationInActivationContext, nullptr, 0, &groesse);
+  ASSERT_GT(groesse, 0u);
+  std::vector<char> puffer(groesse);
+  ASSERT_TRUE(
+      QueryActCtxW(0, griff, &index, AssemblyDetailedInformationInActivationContext, puffer.data(), groesse, &groesse));
+  const auto* baugruppe = reinterpret_cast<const ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION*>(puffer.data());
+  const std::wstring identitaet(baugruppe->lpAssemblyEncodedAssemblyIdentity,
+                                baugruppe->ulEncodedAssemblyIdentityLength / sizeof(wchar_t));
+  EXPECT_NE(identitaet.find(L"Microsoft.Windows.Common-Controls"), std::wstring::npos);
+  EXPECT_NE(identitaet.find(L"version=\"6."), std::wstring::npos) << std::string(identitaet.begin(), identitaet.end());
   ReleaseActCtx(griff);
 }
 
