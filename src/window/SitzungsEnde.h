@@ -6,12 +6,11 @@
 // ignored, so that a write beyond the file-size limit, or to an X server that is gone, fails instead of ending the
 // program.
 //
-// One per process, made by the program's entry; windows in tests run without it.
+// One per process, made by the program's entry; windows in tests run without it. How each
+// platform hears of the end is in its own file (SitzungsEndePosix.cpp, SitzungsEndeWindows.cpp).
 
 #include <QObject>
-#include <memory>
 
-class QAbstractNativeEventFilter;
 class TKavento;
 
 class TSitzungsEnde : public QObject {
@@ -27,15 +26,10 @@ public:
   int Ausfuehren();
 
 private:
+  // Saves as at a close and leaves the event loop.
   void Beende();
 
   bool Beendet = false;
 
   TKavento& Fenster;
-#ifndef _WIN32
-  static void BeimSignal(int nummer);
-  static void BeimExit();
-#else
-  std::unique_ptr<QAbstractNativeEventFilter> Filter;
-#endif
 };
