@@ -7,8 +7,8 @@
 #include <string>
 
 #include "LeseGriff.h"
-#include "Meldungen.h"
 #include "QText.h"
+#include "i18n/Meldungen.h"
 
 namespace {
 

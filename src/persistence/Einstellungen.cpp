@@ -12,10 +12,10 @@
 #include "DateiLesen.h"
 #include "EinstellungsFormular.h"
 #include "IniKopie.h"
-#include "Meldungen.h"
 #include "QText.h"
-#include "TextTabellen.h"
-#include "Windows1252.h"
+#include "i18n/Meldungen.h"
+#include "i18n/TextTabellen.h"
+#include "i18n/Windows1252.h"
 
 namespace {
 

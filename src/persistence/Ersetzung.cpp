@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "DateiLesen.h"
-#include "Meldungen.h"
 #include "QText.h"
+#include "i18n/Meldungen.h"
 
 TErsetzung::TErsetzung(const TOrdner& ordner, std::string name, TDateiErsetzen::TSchreiber schreiber,
                        bool altesAufbewahren)

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "Meldungen.h"
 #include "QText.h"
+#include "i18n/Meldungen.h"
 
 // The system's text, except for the cases a player meets most: an editor or a sync client holding
 // the file, and a full disk.

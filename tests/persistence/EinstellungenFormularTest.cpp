@@ -22,8 +22,8 @@
 #include <string>
 
 #include "EinfachesFormular.h"
-#include "Einstellungen.h"
 #include "IniBytes.h"
+#include "persistence/Einstellungen.h"
 
 namespace {
 

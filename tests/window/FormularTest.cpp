@@ -2,8 +2,8 @@
 
 #include <QPoint>
 
-#include "EinstellungsFormular.h"
 #include "KaventoTest.h"
+#include "persistence/EinstellungsFormular.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include <memory>
 
 #include "Arbeitsordner.h"
-#include "AuswahlListe.h"
-#include "BeschrifteteEingabe.h"
-#include "Kavento.h"
 #include "TestUmgebung.h"
-#include "UpDown.h"
+#include "window/fenster/Kavento.h"
+#include "window/steuerelemente/AuswahlListe.h"
+#include "window/steuerelemente/BeschrifteteEingabe.h"
+#include "window/steuerelemente/UpDown.h"
 
 class KaventoTest : public ::testing::Test {
 public:

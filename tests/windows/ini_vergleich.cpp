@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "SprachDatei.h"
-#include "Windows1252.h"
+#include "i18n/SprachDatei.h"
+#include "i18n/Windows1252.h"
 
 namespace {
 

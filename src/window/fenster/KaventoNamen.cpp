@@ -6,15 +6,15 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "AuswahlListe.h"
-#include "BeschrifteteEingabe.h"
-#include "Beschriftung.h"
-#include "Gruppe.h"
 #include "Kavento.h"
-#include "Meldungen.h"
-#include "QText.h"
-#include "Regler.h"
-#include "UpDown.h"
+#include "i18n/Meldungen.h"
+#include "persistence/QText.h"
+#include "window/steuerelemente/AuswahlListe.h"
+#include "window/steuerelemente/BeschrifteteEingabe.h"
+#include "window/steuerelemente/Beschriftung.h"
+#include "window/steuerelemente/Gruppe.h"
+#include "window/steuerelemente/Regler.h"
+#include "window/steuerelemente/UpDown.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QAbstractItemView>
 
-#include "AuswahlListe.h"
+#include "window/steuerelemente/AuswahlListe.h"
 
 TZugaenglicheListe::TZugaenglicheListe(TAuswahlListe* liste) : QAccessibleWidget(liste, QAccessible::ComboBox) {}
 

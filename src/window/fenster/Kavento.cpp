@@ -8,18 +8,18 @@
 #include <QGuiApplication>
 #include <QLabel>
 
-#include "AuswahlListe.h"
-#include "BeschrifteteEingabe.h"
-#include "DateiLesen.h"
-#include "Meldungen.h"
-#include "QText.h"
-#include "Rechnen.h"
-#include "Regler.h"
 #include "Sperre.h"
-#include "Umgebung.h"
-#include "UpDown.h"
-#include "ZahlEingabe.h"
-#include "Zugaenglichkeit.h"
+#include "i18n/Meldungen.h"
+#include "model/Rechnen.h"
+#include "persistence/DateiLesen.h"
+#include "persistence/QText.h"
+#include "window/darstellung/ZahlEingabe.h"
+#include "window/steuerelemente/AuswahlListe.h"
+#include "window/steuerelemente/BeschrifteteEingabe.h"
+#include "window/steuerelemente/Regler.h"
+#include "window/steuerelemente/UpDown.h"
+#include "window/umgebung/Umgebung.h"
+#include "window/zugaenglichkeit/Zugaenglichkeit.h"
 
 namespace {
 

@@ -22,12 +22,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "Eingabespalte.h"
-#include "FensterFormular.h"
-#include "Ordner.h"
-#include "StandVorschau.h"
-#include "StatistikTafel.h"
-#include "TextTabellen.h"
+#include "i18n/TextTabellen.h"
+#include "persistence/Ordner.h"
+#include "window/darstellung/Eingabespalte.h"
+#include "window/darstellung/FensterFormular.h"
+#include "window/darstellung/StandVorschau.h"
+#include "window/darstellung/StatistikTafel.h"
 
 class QCheckBox;
 class QLabel;

@@ -3,11 +3,11 @@
 #include <QCheckBox>
 #include <QToolButton>
 
-#include "AuswahlListe.h"
-#include "BeschrifteteEingabe.h"
-#include "Einstellungen.h"
-#include "Kavento.h"
-#include "Regler.h"
+#include "persistence/Einstellungen.h"
+#include "window/fenster/Kavento.h"
+#include "window/steuerelemente/AuswahlListe.h"
+#include "window/steuerelemente/BeschrifteteEingabe.h"
+#include "window/steuerelemente/Regler.h"
 
 TFensterFormular::TFensterFormular(TKavento& fenster) : Fenster(fenster) {}
 

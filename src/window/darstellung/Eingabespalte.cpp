@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <cstdint>
 
-#include "AuswahlListe.h"
-#include "BeschrifteteEingabe.h"
+#include "window/steuerelemente/AuswahlListe.h"
+#include "window/steuerelemente/BeschrifteteEingabe.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ZugaenglicheBeschriftung.h"
 
-#include "Beschriftung.h"
+#include "window/steuerelemente/Beschriftung.h"
 
 TZugaenglicheBeschriftung::TZugaenglicheBeschriftung(TBeschriftung* label)
     : QAccessibleWidget(label, QAccessible::StaticText) {}

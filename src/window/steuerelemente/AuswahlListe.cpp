@@ -7,7 +7,7 @@
 #include <QStylePainter>
 #include <QWheelEvent>
 
-#include "Zugaenglichkeit.h"
+#include "window/zugaenglichkeit/Zugaenglichkeit.h"
 
 TAuswahlListe::TAuswahlListe(QWidget* parent) : QComboBox(parent) {
   // Before the first list is asked for its interface, so that screen readers hear its name.

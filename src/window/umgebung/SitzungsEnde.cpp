@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "Kavento.h"
+#include "window/fenster/Kavento.h"
 
 void TSitzungsEnde::Beende() {
   Beendet = true;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "BeschrifteteEingabe.h"
-#include "Meldungen.h"
-#include "QText.h"
-#include "Umgebung.h"
+#include "i18n/Meldungen.h"
+#include "persistence/QText.h"
+#include "window/steuerelemente/BeschrifteteEingabe.h"
+#include "window/umgebung/Umgebung.h"
 
 namespace {
 

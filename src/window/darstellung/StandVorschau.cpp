@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "Bild.h"
-#include "QText.h"
-#include "StadionBild.h"
+#include "persistence/QText.h"
+#include "window/bilder/Bild.h"
+#include "window/bilder/StadionBild.h"
 
 int TStandVorschau::StandNummer(const QObject* sender) {
   // Both column words have seven letters, so the stand digit is the 24th character.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "QText.h"
+#include "persistence/QText.h"
 
 TStatistikText::TStatistikText(QString trenner, const TTextTabellen& tabellen) : Trenner(std::move(trenner)) {
   for (std::size_t i = 1; i < Worte.size(); ++i) Worte[i] = Q(tabellen.Strings[i]);

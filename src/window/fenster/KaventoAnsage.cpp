@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "BeschrifteteEingabe.h"
 #include "Kavento.h"
-#include "Regler.h"
-#include "Skala.h"
+#include "window/steuerelemente/BeschrifteteEingabe.h"
+#include "window/steuerelemente/Regler.h"
+#include "window/steuerelemente/Skala.h"
 
 void TKavento::PlaneAnsage() {
   // After the event that caused the change: only then is it known whether the user's edit or

@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "TextTabellen.h"
+#include "i18n/TextTabellen.h"
 
 class QLabel;
 class QObject;

@@ -4,10 +4,10 @@
 #include <QSlider>
 #include <QToolButton>
 
-#include "AuswahlListe.h"
-#include "BeschrifteteEingabe.h"
 #include "Kavento.h"
-#include "Regler.h"
+#include "window/steuerelemente/AuswahlListe.h"
+#include "window/steuerelemente/BeschrifteteEingabe.h"
+#include "window/steuerelemente/Regler.h"
 
 void TKavento::Verbinde() {
   for (const TVergleich::Spalte spalte : {TVergleich::Aktuell, TVergleich::Geplant}) VerbindeSpalte(spalte);

@@ -1,6 +1,6 @@
 #include "ZugaenglicherRegler.h"
 
-#include "Regler.h"
+#include "window/steuerelemente/Regler.h"
 
 TZugaenglicherRegler::TZugaenglicherRegler(TRegler* regler) : QAccessibleWidget(regler, QAccessible::SpinBox) {}
 

@@ -7,16 +7,16 @@
 #include <QToolButton>
 #include <new>
 
-#include "AuswahlListe.h"
-#include "BeschrifteteEingabe.h"
-#include "DateiLesen.h"
 #include "Kavento.h"
-#include "Meldungen.h"
-#include "QText.h"
 #include "Sperre.h"
-#include "SprachDatei.h"
-#include "Werkzeugleiste.h"
-#include "Windows1252.h"
+#include "i18n/Meldungen.h"
+#include "i18n/SprachDatei.h"
+#include "i18n/Windows1252.h"
+#include "persistence/DateiLesen.h"
+#include "persistence/QText.h"
+#include "window/steuerelemente/AuswahlListe.h"
+#include "window/steuerelemente/BeschrifteteEingabe.h"
+#include "window/steuerelemente/Werkzeugleiste.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "StatistikText.h"
-#include "Vergleich.h"
+#include "model/Vergleich.h"
 
 class QLabel;
 class QWidget;

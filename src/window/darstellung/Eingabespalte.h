@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "Stadion.h"
+#include "model/Stadion.h"
 
 class QCheckBox;
 class QGroupBox;

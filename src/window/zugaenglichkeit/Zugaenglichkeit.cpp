@@ -4,16 +4,16 @@
 #include <QFrame>
 #include <QToolButton>
 
-#include "AuswahlListe.h"
-#include "BeschrifteteEingabe.h"
-#include "Beschriftung.h"
-#include "Regler.h"
 #include "StummesElement.h"
-#include "UpDown.h"
 #include "ZugaenglicheBeschriftung.h"
 #include "ZugaenglicheEingabe.h"
 #include "ZugaenglicheListe.h"
 #include "ZugaenglicherRegler.h"
+#include "window/steuerelemente/AuswahlListe.h"
+#include "window/steuerelemente/BeschrifteteEingabe.h"
+#include "window/steuerelemente/Beschriftung.h"
+#include "window/steuerelemente/Regler.h"
+#include "window/steuerelemente/UpDown.h"
 
 void TZugaenglichkeit::Einrichten() {
   static const bool eingerichtet = [] {

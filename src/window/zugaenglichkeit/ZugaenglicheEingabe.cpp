@@ -4,7 +4,7 @@
 #include <QStyleOptionFrame>
 #include <limits>
 
-#include "BeschrifteteEingabe.h"
+#include "window/steuerelemente/BeschrifteteEingabe.h"
 
 TZugaenglicheEingabe::TZugaenglicheEingabe(TBeschrifteteEingabe* eingabe)
     : QAccessibleWidget(eingabe, QAccessible::EditableText) {}

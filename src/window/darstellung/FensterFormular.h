@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "EinstellungsFormular.h"
+#include "persistence/EinstellungsFormular.h"
 
 class TEinstellungen;
 class TKavento;

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "TextTabellen.h"
-#include "Vergleich.h"
+#include "i18n/TextTabellen.h"
+#include "model/Vergleich.h"
 
 class TStatistikText {
 public:

@@ -9,8 +9,8 @@
 #include <csignal>
 #include <cstdlib>
 
-#include "Einstellungen.h"
-#include "Kavento.h"
+#include "persistence/Einstellungen.h"
+#include "window/fenster/Kavento.h"
 
 namespace {
 
