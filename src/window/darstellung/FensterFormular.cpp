@@ -13,13 +13,13 @@ TFensterFormular::TFensterFormular(TKavento& fenster) : Fenster(fenster) {}
 
 TFensterFormular::~TFensterFormular() = default;
 
-void TFensterFormular::Oeffne(const TOrdner& ordner) { Datei = std::make_unique<TEinstellungen>(ordner); }
+void TFensterFormular::SetzeOrdner(const TOrdner& ordner) { Einstellungen = std::make_unique<TEinstellungen>(ordner); }
 
-QString TFensterFormular::Pfad() const { return Datei->Pfad(); }
+QString TFensterFormular::Pfad() const { return Einstellungen->Pfad(); }
 
-void TFensterFormular::Laden() { Datei->Laden(*this); }
+void TFensterFormular::Laden() { Einstellungen->Laden(*this); }
 
-bool TFensterFormular::Speichern() { return Datei->Speichern(*this); }
+bool TFensterFormular::Speichern() { return Einstellungen->Speichern(*this); }
 
 // The settings load and save find the controls by composed name. An unknown name is a
 // programming error: a debug build stops here, a release build leaves the control alone and

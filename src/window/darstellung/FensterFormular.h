@@ -16,8 +16,8 @@ public:
   explicit TFensterFormular(TKavento& fenster);
   ~TFensterFormular() override;
 
-  // settings.ini in the folder, which must outlive this form.
-  void Oeffne(const TOrdner& ordner);
+  // The folder whose settings.ini the load and save use; it must outlive this form.
+  void SetzeOrdner(const TOrdner& ordner);
   // The settings file's name for messages.
   QString Pfad() const;
   void Laden();
@@ -42,5 +42,5 @@ private:
   T* Steuerelement(const QString& name) const;
 
   TKavento& Fenster;
-  std::unique_ptr<TEinstellungen> Datei;
+  std::unique_ptr<TEinstellungen> Einstellungen;
 };

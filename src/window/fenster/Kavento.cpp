@@ -50,7 +50,6 @@ TKavento::TKavento(std::shared_ptr<TUmgebung> umgebung)
   setFont(schrift);
   TZugaenglichkeit::Einrichten();
   BaueFenster();
-  Verbinde();
   SetzeTabReihenfolge();
   SetzeZugaenglicheNamen();
   // Key preview: every key released in one of our controls reaches FormKeyUp.
@@ -77,7 +76,7 @@ void TKavento::FormCreate() {
   // Held once: a later change of the working directory does not move the settings file, and a
   // folder deleted since the start stays the folder: its files then fail with a message.
   Ordner = std::make_unique<TOrdner>(TOrdner::Arbeitsordner());
-  Einstellungen.Oeffne(*Ordner);
+  FensterFormular.SetzeOrdner(*Ordner);
   setWindowTitle(windowTitle() + Q(Versionsnummer) + QLatin1Char(')'));
   // The message table is the whole program's: a window without a language file speaks German.
   MeldungenZuruecksetzen();
@@ -245,13 +244,13 @@ void TKavento::ToolButton_GeplantZuAktuellClick() { Uebertrage(TVergleich::Gepla
 // ---------------------------------------------------------------------------------------------
 // Settings file
 
-void TKavento::ToolButton_NeuLadenClick() { Einstellungen.Laden(); }
+void TKavento::ToolButton_NeuLadenClick() { FensterFormular.Laden(); }
 
-void TKavento::ToolButton_SpeichernClick() { Einstellungen.Speichern(); }
+void TKavento::ToolButton_SpeichernClick() { FensterFormular.Speichern(); }
 
 void TKavento::FormShow() { ToolButton_NeuLadenClick(); }
 
-bool TKavento::FormClose() { return Einstellungen.Speichern(); }
+bool TKavento::FormClose() { return FensterFormular.Speichern(); }
 
 void TKavento::showEvent(QShowEvent* event) {
   // Load before the window becomes visible, so that it appears at the stored position.

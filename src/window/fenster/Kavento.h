@@ -31,6 +31,9 @@
 
 class QCheckBox;
 class QLabel;
+enum class TKategorie;
+class TAuswahlListe;
+class TBeschrifteteEingabe;
 class TBeschriftung;
 class TRegler;
 class TSkala;
@@ -54,14 +57,14 @@ public:
     bool Aktualisierung;
   };
   TZustand Zustand() const {
-    return {MaxZuschauerAktuell, MaxZuschauerGeplant, ManuelleZuschauer, Einstellungen.Pfad(), Aktualisierung};
+    return {MaxZuschauerAktuell, MaxZuschauerGeplant, ManuelleZuschauer, FensterFormular.Pfad(), Aktualisierung};
   }
 
   const TTextTabellen& Texte() const { return Tabellen; }
   // Titles the error boxes and names the program to the desktop.
   const QString& AnwendungsTitel() const { return Titel; }
   // The window as the settings load and save see it.
-  TEinstellungsFormular& Formular() { return Einstellungen; }
+  TEinstellungsFormular& Formular() { return FensterFormular; }
 
   // The recalculation: brings every figure up to date from the controls; returns at once while
   // the window is already recalculating or loading.
@@ -115,19 +118,19 @@ private:
   void Uebertrage(TVergleich::Spalte von, TVergleich::Spalte nach);
   void ZeigeFehlerBox(const QString& text);
 
-  // Building (KaventoAufbau.cpp).
+  // Building, each control connected to its handler where it is made (KaventoAufbau.cpp).
   void BaueFenster();
-  void BaueSpalte(QWidget* links, int nummer);
+  void BaueSpalte(QWidget* links, TVergleich::Spalte spalte);
   void BaueStatistik(QWidget* rechts);
   void BaueVorschau(QWidget* rechts);
   void BaueWerkzeugzeile();
   void BaueZuschauerleiste();
   TBeschriftung* NeuesLabel(const QString& name, const QString& text, QWidget* parent, const QRect& rechteck,
                             Qt::Alignment ausrichtung, bool fett = false);
-
-  // Connections (KaventoVerbindungen.cpp).
-  void Verbinde();
-  void VerbindeSpalte(TVergleich::Spalte spalte);
+  TAuswahlListe* NeueAuswahl(const QString& name, TKategorie kategorie, QWidget* parent, int y);
+  TAuswahlListe* NeueStandliste(const QString& name, TKategorie kategorie, QWidget* parent, int y);
+  void VerbindeZahl(TBeschrifteteEingabe* edit);
+  void VerbindeZuschauer(TBeschrifteteEingabe* edit, TVergleich::Spalte spalte);
 
   // Tab order and names for screen readers (KaventoNamen.cpp).
   void SetzeTabReihenfolge();
@@ -159,7 +162,7 @@ private:
   std::array<TEingabespalte, 2> Spalten;
   TStatistikTafel Statistik{*this};
   TStandVorschau Vorschau;
-  TFensterFormular Einstellungen{*this};
+  TFensterFormular FensterFormular{*this};
   QCheckBox* StarsVerwenden = nullptr;
   TRegler* ZuschauerRegler = nullptr;
   TSkala* ZuschauerSkala = nullptr;

@@ -1,16 +1,22 @@
 // The fixed layout of the window, at 96 dots per inch. Positions follow the alignment of the
-// regions from the edges inwards (FensterLage.h); every control gets its exact objectName.
+// regions from the edges inwards (FensterLage.h); every control gets its exact objectName, those
+// of the settings file from the parts in persistence/EinstellungsSchluessel.h. Each control is
+// connected to its handler where it is made, once its starting text is set.
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSlider>
+#include <QToolButton>
+#include <array>
+#include <string_view>
 
 #include "FensterLage.h"
 #include "Kavento.h"
 #include "i18n/Meldungen.h"
 #include "model/Katalog.h"
+#include "persistence/EinstellungsSchluessel.h"
 #include "persistence/QText.h"
 #include "window/bilder/Bild.h"
 #include "window/bilder/ProgrammSymbol.h"
@@ -30,7 +36,15 @@ namespace {
 
 using L = TFensterLage;
 
-QString Spaltenwort(int spalte) { return Q(spalte == 0 ? Aktuell : Geplant); }
+constexpr std::array<TVergleich::Spalte, 3> AlleSpalten{TVergleich::Aktuell, TVergleich::Geplant,
+                                                        TVergleich::Aenderung};
+
+std::string_view Spaltenwort(TVergleich::Spalte spalte) { return spalte == TVergleich::Aktuell ? Aktuell : Geplant; }
+
+// A control of the settings file in the column.
+QString Steuer(std::string_view teil, TVergleich::Spalte spalte, int nummer = 0) {
+  return Q(SteuerName(teil, Spaltenwort(spalte), nummer));
+}
 
 QGroupBox* NeueGruppe(const QString& name, const QString& titel, QWidget* parent, const QRect& rechteck) {
   auto* gruppe = new TGruppe(name, titel, parent);
@@ -105,18 +119,18 @@ void TKavento::BaueFenster() {
 
   auto* links = NeuesPanel(QStringLiteral("Panel_Links"), this, L::Links);
   auto* rechts = NeuesPanel(QStringLiteral("Panel_Rechts"), this, L::Rechts);
-  for (int spalte = 0; spalte < 2; ++spalte) BaueSpalte(links, spalte);
+  for (const TVergleich::Spalte spalte : {TVergleich::Aktuell, TVergleich::Geplant}) BaueSpalte(links, spalte);
   BaueStatistik(rechts);
   BaueVorschau(rechts);
   BaueWerkzeugzeile();
   BaueZuschauerleiste();
 }
 
-void TKavento::BaueSpalte(QWidget* links, int nummer) {
-  TEingabespalte& s = Spalten[nummer];
-  const QString wort = Spaltenwort(nummer);
+void TKavento::BaueSpalte(QWidget* links, TVergleich::Spalte spalte) {
+  TEingabespalte& s = Spalten[spalte];
+  const QString wort = Q(Spaltenwort(spalte));
   s.Gruppe = NeueGruppe(QStringLiteral("GroupBox_") + wort, QLatin1Char(' ') + wort + QLatin1Char(' '), links,
-                        L::Spalte.translated(nummer * L::SpaltenAbstand, 0));
+                        L::Spalte.translated(static_cast<int>(spalte) * L::SpaltenAbstand, 0));
 
   // The four inner boxes are stacked from the top, 3-pixel margins each.
   static const std::array<const char*, 4> titel{" Anreise ", " Stadion ", " Dekoration ", " Sonstiges "};
@@ -136,43 +150,81 @@ void TKavento::BaueSpalte(QWidget* links, int nummer) {
   const QRect beschriftung(L::GruppeRand + 3, L::GruppeOben + 3, L::ListenBreite, 13);
   s.Beschriftungen[0] = NeuesLabel(QStringLiteral("Label_Parkplatz") + wort, QStringLiteral("Parkplatz:"), anreise,
                                    beschriftung, Qt::AlignLeft | Qt::AlignVCenter);
-  s.Parkplatz = NeueListe(QStringLiteral("ComboBox_Parkplatz") + wort, TKategorie::Parkplatz, anreise, 34);
+  s.Parkplatz = NeueAuswahl(Steuer(TSteuerTeil::Parkplatz, spalte), TKategorie::Parkplatz, anreise, 34);
   s.Beschriftungen[1] =
       NeuesLabel(QStringLiteral("Label_Nahverkehr") + wort, QStringLiteral("Öffentl. Priv. Nahverkehr:"), anreise,
                  beschriftung.translated(0, 43), Qt::AlignLeft | Qt::AlignVCenter);
-  s.Nahverkehr = NeueListe(QStringLiteral("ComboBox_Nahverkehr") + wort, TKategorie::Nahverkehr, anreise, 77);
+  s.Nahverkehr = NeueAuswahl(Steuer(TSteuerTeil::Nahverkehr, spalte), TKategorie::Nahverkehr, anreise, 77);
 
   for (int stand = 1; stand <= 9; ++stand) {
-    s.Stadion[stand - 1] = NeueListe(QStringLiteral("ComboBox_Stadion") + wort + QString::number(stand),
-                                     StandKategorie(stand), stadion, L::GruppeOben + (stand - 1) * L::ListenAbstand);
+    s.Stadion[stand - 1] = NeueStandliste(Steuer(TSteuerTeil::Stadion, spalte, stand), StandKategorie(stand), stadion,
+                                          L::GruppeOben + (stand - 1) * L::ListenAbstand);
   }
-  s.Bernabeu = new TKontrollkaestchen(QStringLiteral("CheckBox_Bernabeu") + wort, QStringLiteral("Bernabéu"), stadion);
+  s.Bernabeu = new TKontrollkaestchen(Steuer(TSteuerTeil::Bernabeu, spalte), QStringLiteral("Bernabéu"), stadion);
   s.Bernabeu->setGeometry(L::GruppeRand + 3, L::GruppeOben + 8 * L::ListenAbstand + L::ListenHoehe + 3 + 2,
                           L::ListenBreite, 14);
+  connect(s.Bernabeu, &QCheckBox::toggled, this, [this, box = s.Bernabeu] { Change(box); });
 
   for (int i = 1; i <= 4; ++i) {
-    s.Dekoration[i - 1] = NeueListe(QStringLiteral("ComboBox_Dekoration") + wort + QString::number(i), TKategorie::Deko,
-                                    deko, L::GruppeOben + (i - 1) * L::ListenAbstand);
+    s.Dekoration[i - 1] = NeueAuswahl(Steuer(TSteuerTeil::Dekoration, spalte, i), TKategorie::Deko, deko,
+                                      L::GruppeOben + (i - 1) * L::ListenAbstand);
   }
 
   s.Beschriftungen[2] = NeuesLabel(QStringLiteral("Label_Gastronomie") + wort, QStringLiteral("Gastronomie:"),
                                    sonstiges, beschriftung, Qt::AlignLeft | Qt::AlignVCenter);
-  s.Gastronomie = NeueListe(QStringLiteral("ComboBox_Gastronomie") + wort, TKategorie::Gastronomie, sonstiges, 34);
+  s.Gastronomie = NeueAuswahl(Steuer(TSteuerTeil::Gastronomie, spalte), TKategorie::Gastronomie, sonstiges, 34);
   constexpr int zeile = 34 + L::ListenHoehe + 20;
-  s.Eintritt =
-      new TBeschrifteteEingabe(QStringLiteral("LabeledEdit_Eintritt") + wort, QStringLiteral("Eintritt:"), sonstiges);
+  s.Eintritt = new TBeschrifteteEingabe(Steuer(TSteuerTeil::Eintritt, spalte), QStringLiteral("Eintritt:"), sonstiges);
   // The two edit captions share the row: the ticket caption ends 3 pixels before the spectator
   // caption, which may take the row to the group's right margin.
   constexpr int eintrittX = 5, zuschauerX = 55, rechterRand = L::UntergruppenBreite - L::GruppeRand - 3;
   s.Eintritt->Platziere(eintrittX, zeile, 25, 21, zuschauerX - 3 - eintrittX);
   s.Eintritt->setText(QStringLiteral("15"));
   s.Eintritt->BegrenzeEingabe(2);
+  VerbindeZahl(s.Eintritt);
   s.EintrittUpDown = new TUpDown(QStringLiteral("UpDown_Eintritt") + wort, s.Eintritt, 0, 50, 15, sonstiges);
   s.EintrittUpDown->setGeometry(30, zeile, 16, 21);
   s.Zuschauer =
-      new TBeschrifteteEingabe(QStringLiteral("LabeledEdit_Zuschauer") + wort, QStringLiteral("Zuschauer:"), sonstiges);
+      new TBeschrifteteEingabe(Steuer(TSteuerTeil::Zuschauer, spalte), QStringLiteral("Zuschauer:"), sonstiges);
   s.Zuschauer->Platziere(zuschauerX, zeile, 56, 21, rechterRand - zuschauerX);
   s.Zuschauer->setText(QStringLiteral("500"));
+  VerbindeZahl(s.Zuschauer);
+  VerbindeZuschauer(s.Zuschauer, spalte);
+}
+
+TAuswahlListe* TKavento::NeueAuswahl(const QString& name, TKategorie kategorie, QWidget* parent, int y) {
+  TAuswahlListe* liste = NeueListe(name, kategorie, parent, y);
+  connect(liste, &TAuswahlListe::activated, this, [this, liste] { Change(liste); });
+  return liste;
+}
+
+// A stand list also shows its stand while the pointer or the focus is on it.
+TAuswahlListe* TKavento::NeueStandliste(const QString& name, TKategorie kategorie, QWidget* parent, int y) {
+  TAuswahlListe* liste = NeueListe(name, kategorie, parent, y);
+  connect(liste, &TAuswahlListe::activated, this, [this, liste] { TChange(liste); });
+  connect(liste, &TAuswahlListe::FokusErhalten, this, [this, liste] { SPic(liste); });
+  connect(liste, &TAuswahlListe::ZeigerBetritt, this, [this, liste] { SPic(liste); });
+  connect(liste, &TAuswahlListe::FokusVerloren, this, [this, liste] { DSPic(liste); });
+  connect(liste, &TAuswahlListe::ZeigerVerlaesst, this, [this, liste] { DSPic(liste); });
+  return liste;
+}
+
+// Connected once the entry holds its starting text, which changes no figure.
+void TKavento::VerbindeZahl(TBeschrifteteEingabe* edit) {
+  connect(edit, &QLineEdit::textChanged, this, [this, edit] { NChange(edit); });
+}
+
+// The arrow keys and the context menu have a handler per column, for the column's maximum.
+void TKavento::VerbindeZuschauer(TBeschrifteteEingabe* edit, TVergleich::Spalte spalte) {
+  const bool aktuell = spalte == TVergleich::Aktuell;
+  const auto taste =
+      aktuell ? &TKavento::LabeledEdit_ZuschauerAktuellKeyDown : &TKavento::LabeledEdit_ZuschauerGeplantKeyDown;
+  const auto menue = aktuell ? &TKavento::LabeledEdit_ZuschauerAktuellContextPopup
+                             : &TKavento::LabeledEdit_ZuschauerGeplantContextPopup;
+  connect(edit, &TBeschrifteteEingabe::TasteGedrueckt, this,
+          [this, edit, taste](int t, Qt::KeyboardModifiers m) { (this->*taste)(edit, t, m); });
+  connect(edit, &TBeschrifteteEingabe::KontextmenueAngefordert, this,
+          [this, edit, menue](bool& erledigt) { (this->*menue)(edit, erledigt); });
 }
 
 void TKavento::BaueStatistik(QWidget* rechts) {
@@ -191,7 +243,7 @@ void TKavento::BaueStatistik(QWidget* rechts) {
   const Qt::Alignment mitte = Qt::AlignHCenter | Qt::AlignVCenter;
 
   static const std::array<const char*, 3> kopf{"Vorher", "Nachher", "Änderung"};
-  for (int spalte = 0; spalte < 3; ++spalte) {
+  for (const TVergleich::Spalte spalte : AlleSpalten) {
     NeuesLabel(QStringLiteral("Label_") + Q(StatistikNamen[spalte]), QString::fromUtf8(kopf[spalte]), raster,
                zelle(0, spalte + 1), mitte, true);
   }
@@ -205,10 +257,12 @@ void TKavento::BaueStatistik(QWidget* rechts) {
     const QString name = Q(StatistikNamen[r + 2]);
     QLabel* titelLabel =
         NeuesLabel(QStringLiteral("Label_") + name, QString::fromUtf8(zeilenTitel[r - 1]), raster, zelle(r, 0), titel);
-    for (int spalte = 0; spalte < 3; ++spalte) {
-      if (r >= 10 && spalte == 2) continue;
-      const QString text = r <= 9 ? (spalte == 2 ? QStringLiteral("0") : QString::fromUtf8(anfang[r - 1]))
-                                  : (r == 10 ? QStringLiteral("0") : QString());
+    for (const TVergleich::Spalte spalte : AlleSpalten) {
+      // The over-capacity rows have no change column.
+      if (r >= 10 && spalte == TVergleich::Aenderung) continue;
+      const QString text =
+          r <= 9 ? (spalte == TVergleich::Aenderung ? QStringLiteral("0") : QString::fromUtf8(anfang[r - 1]))
+                 : (r == 10 ? QStringLiteral("0") : QString());
       TBeschriftung* wert = NeuesLabel(QStringLiteral("Label_") + name + Q(StatistikNamen[spalte]), text, raster,
                                        zelle(r, spalte + 1), mitte);
       if (r <= 10) AlsFigur(wert);
@@ -269,11 +323,11 @@ void TKavento::BaueWerkzeugzeile() {
   auto* zeile = NeuesPanel(QStringLiteral("GridPanel_Gesamt"), this, L::Werkzeugzeile);
   auto* leiste = new TWerkzeugleiste(QStringLiteral("ToolBar_Buttons"), zeile);
   leiste->setGeometry(L::Werkzeugleiste);
-  const auto knopf = [&](const QString& name, int bild, const QString& text) {
+  const auto knopf = [&](const QString& name, int bild, const QString& text, void (TKavento::*klick)()) {
     auto* k = new TWerkzeugKnopf(name, QIcon(QPixmap::fromImage(TWerkzeugBild::Bild(bild, devicePixelRatioF()))), text,
                                  leiste);
     k->setGeometry(0, 1, text.isEmpty() ? 24 : k->sizeHint().width(), 22);
-    return k;
+    connect(k, &QToolButton::clicked, this, klick);
   };
   const auto trenner = [&](const QString& name, int breite) {
     auto* linie = new QFrame(leiste);
@@ -282,18 +336,19 @@ void TKavento::BaueWerkzeugzeile() {
     linie->setFrameShadow(QFrame::Sunken);
     linie->setGeometry(0, 3, breite, 18);
   };
-  knopf(QStringLiteral("ToolButton_NeuLaden"), 0, QStringLiteral("Neu laden"));
-  knopf(QStringLiteral("ToolButton_Speichern"), 1, QStringLiteral("Speichern"));
+  knopf(QStringLiteral("ToolButton_NeuLaden"), 0, QStringLiteral("Neu laden"), &TKavento::ToolButton_NeuLadenClick);
+  knopf(QStringLiteral("ToolButton_Speichern"), 1, QStringLiteral("Speichern"), &TKavento::ToolButton_SpeichernClick);
   trenner(QStringLiteral("ToolButton_Trenner1"), 9);
-  knopf(QStringLiteral("ToolButton_AktuellZuGeplant"), 2, QString());
-  knopf(QStringLiteral("ToolButton_GeplantZuAktuell"), 3, QString());
+  knopf(QStringLiteral("ToolButton_AktuellZuGeplant"), 2, QString(), &TKavento::ToolButton_AktuellZuGeplantClick);
+  knopf(QStringLiteral("ToolButton_GeplantZuAktuell"), 3, QString(), &TKavento::ToolButton_GeplantZuAktuellClick);
   trenner(QStringLiteral("ToolButton_Trenner2"), 8);
   leiste->Ordne();
 
   StarsVerwenden =
-      new TKontrollkaestchen(QStringLiteral("CheckBox_StarsVerwenden"),
+      new TKontrollkaestchen(Q(TSteuerTeil::StarsVerwenden),
                              QStringLiteral("Bei mehrstufigem Ausbau, Zwischenstufen mit Stars verwenden"), zeile);
   StarsVerwenden->setGeometry(L::Stars);
+  connect(StarsVerwenden, &QCheckBox::toggled, this, [this] { Change(StarsVerwenden); });
 }
 
 void TKavento::BaueZuschauerleiste() {
@@ -307,6 +362,7 @@ void TKavento::BaueZuschauerleiste() {
   ZuschauerRegler->setPageStep(2);
   ZuschauerRegler->setTickPosition(QSlider::NoTicks);
   ZuschauerRegler->setGeometry(97, 0, 621, 25);
+  connect(ZuschauerRegler, &QSlider::valueChanged, this, &TKavento::TrackBar_ZuschauerChange);
 
   auto* raster = NeuesPanel(QStringLiteral("GridPanel_Zuschauer"), leiste, QRect(3, 25, 722, 16));
   NeuesLabel(QStringLiteral("Label_ZuschauerWaehle"), QStringLiteral("Wähle:"), raster, QRect(3, 0, 67, 16),

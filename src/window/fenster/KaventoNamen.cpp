@@ -64,7 +64,7 @@ void TKavento::SetzeZugaenglicheNamen() {
   // Screen readers hear what an input is and to which column it belongs, in the words the window
   // shows: "Nord-West-Kurve, Aktuell".
   std::array<QString, 2> spaltenwort;
-  for (int spalte = 0; spalte < 2; ++spalte) {
+  for (const TVergleich::Spalte spalte : {TVergleich::Aktuell, TVergleich::Geplant}) {
     TEingabespalte& s = Spalten[spalte];
     spaltenwort[spalte] = TitelAlsName(s.Gruppe);
     const auto nenne = [&](QWidget* eingabe, const QString& was) {
@@ -92,7 +92,7 @@ void TKavento::SetzeZugaenglicheNamen() {
   BenenneFiguren();
   // The copy buttons show only arrows; their names say what a click does. An empty column word
   // leaves no double blank.
-  const auto kopiert = [&](int von, int nach) {
+  const auto kopiert = [&](TVergleich::Spalte von, TVergleich::Spalte nach) {
     return Q(Meldung(mKopieren, {spaltenwort[von].toStdString(), spaltenwort[nach].toStdString()})).simplified();
   };
   findChild<QToolButton*>(QStringLiteral("ToolButton_AktuellZuGeplant"))
@@ -109,7 +109,9 @@ void TKavento::BenenneFiguren() {
   const auto figur = [this](const QString& name) { return findChild<TBeschriftung*>(QStringLiteral("Label_") + name); };
   for (int r = 1; r <= 11; ++r) {
     const std::string_view zeile = StatistikNamen[r + 2];
-    for (int spalte = 0; spalte < (r <= 9 ? 3 : 2); ++spalte) {
+    for (const TVergleich::Spalte spalte : {TVergleich::Aktuell, TVergleich::Geplant, TVergleich::Aenderung}) {
+      // The over-capacity rows have no change column.
+      if (r >= 10 && spalte == TVergleich::Aenderung) continue;
       figur(Q(zeile) + Q(StatistikNamen[spalte]))->SetzeBezug(MitKomma(text(zeile), text(StatistikNamen[spalte])));
     }
   }

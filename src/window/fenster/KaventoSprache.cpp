@@ -76,7 +76,7 @@ void TKavento::LadeSprache() {
   // Qt takes "[*]" for its modification marker and shows "[*][*]" as a literal "[*]".
   setWindowTitle(titel.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 
-  for (int spalte = 0; spalte < 2; ++spalte) {
+  for (const TVergleich::Spalte spalte : {TVergleich::Aktuell, TVergleich::Geplant}) {
     TEingabespalte& s = Spalten[spalte];
     std::vector<std::pair<TAuswahlListe*, std::string_view>> listen;
     for (int n = 1; n <= 9; ++n) listen.emplace_back(s.Stadion[n - 1], StandSektion[n]);
@@ -87,7 +87,7 @@ void TKavento::LadeSprache() {
     for (const auto& [liste, sektion] : listen) {
       for (int i = 0; i < liste->count(); ++i) liste->setItemText(i, lies(sektion, i + 1, liste->itemText(i)));
     }
-    rahme(s.Gruppe, spalte + 1);
+    rahme(s.Gruppe, static_cast<int>(spalte) + 1);
     for (int j = 1; j <= 4; ++j) rahme(s.Untergruppen[j - 1], j + 2);
     for (int j = 0; j < 3; ++j) s.Beschriftungen[j]->setText(lies("Labels", j + 1, s.Beschriftungen[j]->text()));
     for (TBeschrifteteEingabe* edit : {s.Eintritt, s.Zuschauer}) {

@@ -1,4 +1,4 @@
-// What Windows itself reads from a file, for the installer test (tests/windows/installation.sh):
+// What Windows itself reads from a file, for the installer test (tests/windowspaket/installation.sh):
 //   auskunft verknuepfung LNK   the shortcut's target, working folder, icon and arguments
 //   auskunft version EXE        the program's product version (a.b.c.d)
 //   auskunft symbol EXE         the images of its first icon, one "width height checksum" a line
