@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 
 #include "Sperre.h"
 #include "i18n/Meldungen.h"
@@ -59,7 +60,7 @@ TKavento::TKavento(std::shared_ptr<TUmgebung> umgebung)
   // Queued: the input that lost the focus drops its result once the screen reader has moved on.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget*) {
     QMetaObject::invokeMethod(
-        this, [this, alt = QPointer<QWidget>(alt)] { FokusWechsel(alt); }, Qt::QueuedConnection);
+        this, [this, alt = QPointer<QWidget>(alt)] { Ansage.FokusWechsel(alt); }, Qt::QueuedConnection);
   });
 }
 
@@ -138,7 +139,7 @@ void TKavento::Change(QObject*) {
     if (fehler.isEmpty()) {
       Bilanziere(v);
       Statistik.ZeigeBilanz(v);
-      PlaneAnsage();
+      Ansage.Plane();
     }
   }
   if (!fehler.isEmpty()) ZeigeFehlerBox(fehler);
@@ -190,7 +191,7 @@ void TKavento::TrackBar_ZuschauerChange() {
   const int position = ZuschauerRegler->value();
   Spalten[TVergleich::Geplant].Zuschauer->SetzeText(
       position == 0 ? ManuelleZuschauer : QString::number(SchiebereglerAnteil(position, MaxZuschauerGeplant)));
-  PlaneAnsage();
+  Ansage.Plane();
 }
 
 // ---------------------------------------------------------------------------------------------

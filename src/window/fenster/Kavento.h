@@ -4,9 +4,9 @@
 // Its rooms: KaventoAufbau.cpp builds the fixed layout (rectangles in FensterLage.h) in loops
 // from the controls' name parts (every control carries its exact objectName, so a composed name
 // is found with findChild) and keeps typed pointers per column in TEingabespalte;
-// KaventoVerbindungen.cpp connects the controls to the handlers; KaventoNamen.cpp gives the tab
-// order and what a screen reader calls each control; KaventoAnsage.cpp what it hears after a
-// change; KaventoSprache.cpp loads lang.txt. Kavento.cpp holds the handlers: Change reads both
+// each control is connected to its handler where it is made; KaventoNamen.cpp gives the tab
+// order and what a screen reader calls each control; TAnsage what it hears after a change;
+// KaventoSprache.cpp loads lang.txt. Kavento.cpp holds the handlers: Change reads both
 // columns, has the model compare them (Vergleich.h: every figure is computed there), keeps the
 // spectator counts within their maxima and lets TStatistikTafel write the captions (worded by
 // TStatistikText); the numeric entries follow TZahlEingabe; the stand preview is
@@ -15,7 +15,6 @@
 // from code causes. Beep, error box and thousands separator come from TUmgebung so that tests
 // can replace them.
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -24,6 +23,7 @@
 
 #include "i18n/TextTabellen.h"
 #include "persistence/Ordner.h"
+#include "window/darstellung/Ansage.h"
 #include "window/darstellung/Eingabespalte.h"
 #include "window/darstellung/FensterFormular.h"
 #include "window/darstellung/StandVorschau.h"
@@ -93,7 +93,8 @@ private:
   bool Geschlossen = false;    // saved at a close
   bool OhneFehlerBox = false;  // the session ends: failures are only written out
 
-  // Handlers.
+  // Handlers, named after the controls and events of the design the window follows (glossary in
+  // docs/CODE.md).
   void NChange(QObject* sender);
   void TChange(QObject* sender);
   void SPic(QObject* sender);
@@ -136,22 +137,12 @@ private:
   void SetzeTabReihenfolge();
   void SetzeZugaenglicheNamen();
   void BenenneFiguren();
+  // The slider's position in words: a percentage, or the caption of the manual count.
+  QString Stellung() const;
 
   // Language (KaventoSprache.cpp): the file's read, then every caption it names.
   TSprachDatei LiesSprachDatei() const;
   void LadeSprache();
-
-  // What a screen reader hears after a change (KaventoAnsage.cpp), while the changed input keeps
-  // the focus: a number the program set in the focused entry is reported as its new value, which
-  // Orca speaks; the overall result becomes the input's description, which Orca's "where am I"
-  // reads, until the focus leaves. (Qt 6.4 sends name and description changes without the text,
-  // so Orca cannot speak them as they happen.)
-  void PlaneAnsage();
-  void SageAn();
-  QString Stellung() const;
-  void FokusWechsel(QWidget* alt);
-  bool AnsageGeplant = false;
-  QPointer<QWidget> Angesagt;
 
   std::shared_ptr<TUmgebung> Umgebung;
   TTextTabellen Tabellen;
@@ -161,6 +152,7 @@ private:
 
   std::array<TEingabespalte, 2> Spalten;
   TStatistikTafel Statistik{*this};
+  TAnsage Ansage{*this, Statistik, Spalten};
   TStandVorschau Vorschau;
   TFensterFormular FensterFormular{*this};
   QCheckBox* StarsVerwenden = nullptr;

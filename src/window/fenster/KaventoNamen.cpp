@@ -14,6 +14,7 @@
 #include "window/steuerelemente/Beschriftung.h"
 #include "window/steuerelemente/Gruppe.h"
 #include "window/steuerelemente/Regler.h"
+#include "window/steuerelemente/Skala.h"
 #include "window/steuerelemente/UpDown.h"
 
 namespace {
@@ -99,6 +100,11 @@ void TKavento::SetzeZugaenglicheNamen() {
       ->setAccessibleName(kopiert(TVergleich::Aktuell, TVergleich::Geplant));
   findChild<QToolButton*>(QStringLiteral("ToolButton_GeplantZuAktuell"))
       ->setAccessibleName(kopiert(TVergleich::Geplant, TVergleich::Aktuell));
+}
+
+QString TKavento::Stellung() const {
+  const int wert = ZuschauerRegler->value();
+  return wert == 0 ? ZuschauerManuell->text() : ZuschauerSkala->Marke(wert);
 }
 
 void TKavento::BenenneFiguren() {

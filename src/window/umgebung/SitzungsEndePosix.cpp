@@ -3,13 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QRandomGenerator>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 
-#include "persistence/Einstellungen.h"
 #include "window/fenster/Kavento.h"
 
 namespace {
@@ -54,10 +52,10 @@ TSitzungsEnde::TSitzungsEnde(TKavento& fenster) : Fenster(fenster) {
     for (const int nummer : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(nummer, &aktion, nullptr);
   }
   // Qt ends the process with exit() when the X server goes away, as at a logout without a
-  // session manager. Handlers and static objects end in the reverse order of their making: what
-  // a save needs is made first, so that it is still there when the handler saves.
-  QRandomGenerator::global()->generate();
-  TEinstellungen::Inhalt(Fenster.Formular());
+  // session manager. The handler then saves after every static object made since this point is
+  // gone, so a save uses none that ends: the settings keys are made before main and hold nothing
+  // to destroy (persistence/EinstellungsSchluessel.cpp), the messages are never destroyed
+  // (i18n/Meldungen.cpp).
   std::atexit(&BeimExit);
 }
 
