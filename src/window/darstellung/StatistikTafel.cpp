@@ -13,10 +13,9 @@ void TStatistikTafel::SchreibeFigur(QLabel* label, std::int64_t wert, bool geld)
   }
 }
 
-void TStatistikTafel::ZeigeWert(const TVergleich& vergleich, unsigned zeile, unsigned spalte) {
+void TStatistikTafel::ZeigeWert(const TVergleich& vergleich, unsigned zeile, TVergleich::Spalte spalte) {
   const auto z = static_cast<TVergleich::Zeile>(zeile);
-  SchreibeFigur(Labels.Wert[zeile][spalte], vergleich.Wert(z, static_cast<TVergleich::Spalte>(spalte)),
-                TVergleich::IstGeld(z));
+  SchreibeFigur(Labels.Wert[zeile][spalte], vergleich.Wert(z, spalte), TVergleich::IstGeld(z));
 }
 
 bool TStatistikTafel::ZeigeSpalte(const TVergleich& vergleich, TVergleich::Spalte spalte) {

@@ -50,7 +50,7 @@ public:
   QString Gesamtergebnis() const;
 
 private:
-  void ZeigeWert(const TVergleich& vergleich, unsigned zeile, unsigned spalte);
+  void ZeigeWert(const TVergleich& vergleich, unsigned zeile, TVergleich::Spalte spalte);
   void SchreibeFigur(QLabel* label, std::int64_t wert, bool geld);
   void ZeigeGesamtFarbe(std::int64_t gesamt);
 
