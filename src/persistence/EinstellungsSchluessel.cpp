@@ -14,7 +14,7 @@ TSpaltenSchluessel Stand(int nummer) { return {TribuenenSchluessel[nummer], T::S
 // Made before main and never destroyed (nothing in it needs destroying), so a save from an exit
 // handler finds it whenever that runs.
 // clang-format off
-const std::array<TSpaltenSchluessel, 17> SpaltenSchluessel{{
+const std::array<TSpaltenSchluessel, 19> SpaltenSchluessel{{
     {"Parkplatz",   T::Parkplatz,   0, A::Auswahl, ""},
     {"Nahverkehr",  T::Nahverkehr,  0, A::Auswahl, ""},
     Stand(1), Stand(2), Stand(3), Stand(4), Stand(5), Stand(6), Stand(7), Stand(8), Stand(9),

@@ -35,7 +35,7 @@ struct TSpaltenSchluessel {
 };
 
 // Every key of a column section, in the order the file holds them.
-extern const std::array<TSpaltenSchluessel, 17> SpaltenSchluessel;
+extern const std::array<TSpaltenSchluessel, 19> SpaltenSchluessel;
 
 // A control's name: the part, the column's word and the number unless it is 0.
 std::string SteuerName(std::string_view teil, std::string_view spalte, int nummer = 0);
