@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "ProgrammSymbol.h"
+#include "window/bilder/ProgrammSymbol.h"
 
 namespace {
 

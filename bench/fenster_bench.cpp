@@ -9,11 +9,11 @@
 #include <QToolButton>
 
 #include "Arbeitsordner.h"
-#include "AuswahlListe.h"
 #include "BeispielEinstellungen.h"
-#include "BeschrifteteEingabe.h"
-#include "Kavento.h"
 #include "TestUmgebung.h"
+#include "window/fenster/Kavento.h"
+#include "window/steuerelemente/AuswahlListe.h"
+#include "window/steuerelemente/BeschrifteteEingabe.h"
 
 namespace {
 

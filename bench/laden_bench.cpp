@@ -21,11 +21,11 @@
 #include <string>
 #include <string_view>
 
-#include "DateiLesen.h"
-#include "Einstellungen.h"
-#include "EinstellungsFormular.h"
-#include "SprachDatei.h"
-#include "Windows1252.h"
+#include "i18n/SprachDatei.h"
+#include "i18n/Windows1252.h"
+#include "persistence/DateiLesen.h"
+#include "persistence/Einstellungen.h"
+#include "persistence/EinstellungsFormular.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-#include "Rechnen.h"
 #include "SchiebereglerReferenz.h"
-#include "Stadion.h"
-#include "Statistik.h"
-#include "UmbauKosten.h"
+#include "model/Rechnen.h"
+#include "model/Stadion.h"
+#include "model/Statistik.h"
+#include "model/UmbauKosten.h"
 
 namespace {
 

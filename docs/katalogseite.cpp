@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "Katalog.h"
+#include "model/Katalog.h"
 
 namespace {
 

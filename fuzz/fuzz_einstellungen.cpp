@@ -14,8 +14,8 @@
 #include <cstdint>
 
 #include "EinfachesFormular.h"
-#include "Einstellungen.h"
 #include "Pruefen.h"
+#include "persistence/Einstellungen.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "IniKopie.h"
 #include "Pruefen.h"
-#include "Windows1252.h"
+#include "i18n/Windows1252.h"
+#include "persistence/IniKopie.h"
 
 namespace {
 

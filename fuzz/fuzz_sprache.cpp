@@ -19,8 +19,8 @@
 #include <utility>
 
 #include "Pruefen.h"
-#include "SprachDatei.h"
-#include "Windows1252.h"
+#include "i18n/SprachDatei.h"
+#include "i18n/Windows1252.h"
 
 namespace {
 

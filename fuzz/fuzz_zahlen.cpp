@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "IniKopie.h"
 #include "Pruefen.h"
+#include "persistence/IniKopie.h"
 
 namespace {
 

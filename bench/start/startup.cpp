@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "BeispielEinstellungen.h"
-#include "Kavento.h"
+#include "window/fenster/Kavento.h"
 
 int main(int argc, char** argv) {
   QApplication anwendung(argc, argv);

@@ -30,13 +30,15 @@ constexpr std::array<std::string_view, MeldungAnzahl + 1> MeldungVorgaben = {
 
 namespace {
 
+// Never destroyed: a save from an exit handler, which may run after the statics made since its
+// registration are gone, still words its messages.
 std::array<std::string, MeldungAnzahl + 1>& Tabelle() {
-  static std::array<std::string, MeldungAnzahl + 1> tabelle = [] {
-    std::array<std::string, MeldungAnzahl + 1> t;
-    for (std::size_t i = 0; i < t.size(); ++i) t[i] = std::string(MeldungVorgaben[i]);
+  static auto* const tabelle = [] {
+    auto* t = new std::array<std::string, MeldungAnzahl + 1>;
+    for (std::size_t i = 0; i < t->size(); ++i) (*t)[i] = std::string(MeldungVorgaben[i]);
     return t;
   }();
-  return tabelle;
+  return *tabelle;
 }
 
 }  // namespace

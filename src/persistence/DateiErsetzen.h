@@ -15,11 +15,13 @@
 // Temporary files have a few fixed names of their own (TempName), locked while a save writes
 // them; those that a killed save left beside the file are removed first, and nothing else: the
 // clean-up looks at those few names, however full the folder.
+//
+// The work of one replacement is TErsetzung's (Ersetzung.h), whose platform steps are in
+// ErsetzungPosix.cpp and ErsetzungWindows.cpp.
 
 #include <QByteArray>
 #include <QString>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,67 +56,5 @@ public:
   // The hidden temporary file of a save of name: "." name ".kavento" nummer ".tmp".
   static std::string TempName(std::string_view name, int nummer);
 
-private:
-  TDateiErsetzen(const TOrdner& ordner, std::string name, TSchreiber schreiber);
-  ~TDateiErsetzen();
-  TDateiErsetzen(const TDateiErsetzen&) = delete;
-  TDateiErsetzen& operator=(const TDateiErsetzen&) = delete;
-
-  // Checks the target and creates the temporary file; false on failure (see Grund).
-  bool Beginne();
-  // Appends to the temporary file; false after any failure.
-  bool Schreibe(std::string_view teil);
-  // Syncs and renames into place; an existing file that could not be read (too large, unreadable)
-  // is first kept under a free name ending in ".bak" (see Aufbewahrt). When the rename fails, the
-  // old name holds the old file again and no ".bak" is left.
-  bool Abschliessen();
-
-  bool Scheitert(const QString& grund);
-  bool Scheitert(int fehler);
-  bool SchreibeTeil(std::string_view teil);
-  void RaeumeAuf() const;
-  std::string BakName(int nummer) const;
-
-  const TOrdner& Ordner;
-  const std::string Name;
-  TSchreiber Schreiber;
-  bool AltesAufbewahren = false;
-  bool Aufbewahren = false;
-  bool Fertig = false;
-  std::size_t Geschrieben = 0;
-  QString Fehler;
-  QString Beiseite;
-
-  // How the old file was kept aside: as a second link or a copy (its own name still holds it), or
-  // renamed (its name holds the new file or nothing). Swapped with the new file needs no undoing.
-  enum class TBeiseite { Nicht, Verlinkt, Kopiert, Umbenannt };
-  TBeiseite Beiseitegelegt = TBeiseite::Nicht;
-  void NimmBeiseiteZurueck();
-
-#ifndef _WIN32
-  bool ErzeugeTemp(int modus);
-  bool GesperrtUnterSeinemNamen() const;
-  bool Benenne();  // only where the system has unnamed temporary files
-  QString Ordnergrund(int fehler) const;
-  bool Ersetze();
-  bool BewahreAufUndErsetze();
-  bool VerlinkeBeiseite();
-  bool KopiereBeiseite();
-  bool TauscheOderBenenneUm();
-
-  std::optional<TOrdner> ZielOrdner;  // the folder of the file to replace, links resolved
-  std::string Ziel;                   // its name there
-  std::string Temp;                   // the new file's name, once it has one
-  std::string Bak;                    // the old file's name aside while it is kept
-  bool Unbenannt = false;             // created without a name, which it gets when complete
-  int Fd = -1;
-#else
-  bool ErzeugeTemp();
-  bool LegeBeiseite();
-
-  std::wstring Ziel;
-  std::wstring Temp;
-  std::wstring Bak;
-  void* Griff = nullptr;  // the temporary file's handle while it is written
-#endif
+  TDateiErsetzen() = delete;
 };

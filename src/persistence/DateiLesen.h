@@ -39,13 +39,9 @@ public:
   // A path split into its folder (empty for none) and the file name.
   static std::pair<QString, std::string> Teile(const QString& pfad);
 
-  // The reason texts shared with the writer, in the words of the language file (Meldungen.h):
-  // for an errno value, and on Windows for a system error code.
+  // The reason texts shared with the writer, in the words of the language file (Meldungen.h);
+  // those of Windows' own failures are in WindowsGruende.h.
   static QString Systemgrund(int fehler);
-#ifdef _WIN32
-  static QString Windowsgrund(unsigned long fehler);
-  static QString Schreibgeschuetzt();
-#endif
   static QString KeineGewoehnlicheDatei();
   static QString ZuGross(std::size_t hoechstens);
   static QString ZeigtInsLeere();

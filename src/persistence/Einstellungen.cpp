@@ -6,16 +6,16 @@
 #include <functional>
 #include <new>
 #include <string>
-#include <vector>
 
 #include "DateiErsetzen.h"
 #include "DateiLesen.h"
 #include "EinstellungsFormular.h"
+#include "EinstellungsSchluessel.h"
 #include "IniKopie.h"
-#include "Meldungen.h"
 #include "QText.h"
-#include "TextTabellen.h"
-#include "Windows1252.h"
+#include "i18n/Meldungen.h"
+#include "i18n/TextTabellen.h"
+#include "i18n/Windows1252.h"
 
 namespace {
 
@@ -43,42 +43,12 @@ QString AlsText(std::string_view wert) {
 std::string Bytes(std::string_view utf8) { return Utf8NachWin1252(utf8); }
 std::string Bytes(const QString& text) { return Utf8NachWin1252(text.toStdString()); }
 
-// One key of a column section and the control it belongs to, in the order the file holds them.
-enum class TArt { Auswahl, Haken, Text };
-struct TSchluessel {
-  std::string Name;  // UTF-8
-  QString Steuer;    // control name without the column word
-  QString Nummer;    // appended after the column word, for numbered controls
-  TArt Art;
-  const char* Vorgabe;  // for texts
-};
-
-const std::vector<TSchluessel>& SpaltenSchluessel() {
-  static const std::vector<TSchluessel> liste = [] {
-    std::vector<TSchluessel> l{{"Parkplatz", QStringLiteral("ComboBox_Parkplatz"), {}, TArt::Auswahl, ""},
-                               {"Nahverkehr", QStringLiteral("ComboBox_Nahverkehr"), {}, TArt::Auswahl, ""}};
-    for (int stand = 1; stand <= 9; ++stand) {
-      l.push_back({std::string(TribuenenSchluessel[stand]), QStringLiteral("ComboBox_Stadion"), QString::number(stand),
-                   TArt::Auswahl, ""});
-    }
-    l.push_back({"Bernabeu", QStringLiteral("CheckBox_Bernabeu"), {}, TArt::Haken, ""});
-    l.push_back({"Gastronomie", QStringLiteral("ComboBox_Gastronomie"), {}, TArt::Auswahl, ""});
-    l.push_back({"Eintritt", QStringLiteral("LabeledEdit_Eintritt"), {}, TArt::Text, "15"});
-    l.push_back({"Zuschauer", QStringLiteral("LabeledEdit_Zuschauer"), {}, TArt::Text, "500"});
-    for (int i = 1; i <= 4; ++i) {
-      l.push_back(
-          {"Deko" + std::to_string(i), QStringLiteral("ComboBox_Dekoration"), QString::number(i), TArt::Auswahl, ""});
-    }
-    return l;
-  }();
-  return liste;
-}
-
-QString SteuerName(const TSchluessel& s, std::string_view spalte) { return s.Steuer + Q(spalte) + s.Nummer; }
+QString Steuer(const TSpaltenSchluessel& s, std::string_view spalte) { return Q(SteuerName(s, spalte)); }
+QString Stars() { return Q(TSteuerTeil::StarsVerwenden); }
 
 // Files of versions 6 to 7 count parks; they become decorations "1 - Mittlerer Park".
 // Their slider had six positions.
-void UpgradeA(TIniKopie& ini) {
+void ErneuereVonVersion6Bis7(TIniKopie& ini) {
   for (const TSpaltenSektion& s : SpaltenSektionen) {
     const std::int32_t parks = LiesGanzzahl(ini.Wert(s.Sektion, "Parks"), 0);
     for (int k = 1; k <= 4; ++k) ini.Setzen(s.Sektion, "Deko" + std::to_string(k), k <= parks ? "1" : "0");
@@ -88,7 +58,7 @@ void UpgradeA(TIniKopie& ini) {
 }
 
 // Version 8 numbered fewer decorations.
-void UpgradeB(TIniKopie& ini) {
+void ErneuereVonVersion8(TIniKopie& ini) {
   static constexpr std::array<std::pair<int, int>, 6> neu{{{4, 7}, {5, 8}, {6, 10}, {7, 11}, {8, 13}, {9, 14}}};
   for (const TSpaltenSektion& s : SpaltenSektionen) {
     for (int k = 1; k <= 4; ++k) {
@@ -102,16 +72,18 @@ void UpgradeB(TIniKopie& ini) {
 }
 
 // Upgrades a file of an older version, chosen by its version key, and marks it as the current one.
+// A new step is due when a version changes what a key means; it is named after the versions it
+// upgrades from and runs after the older steps.
 void Erneuere(TIniKopie& ini) {
   std::string version = std::string(LiesText(ini.Wert("Information", "Version"), Versionsnummer));
   bool erneuert = false;
   if (version == "6" || version == "6.1" || version == "6.2" || version == "7") {
-    UpgradeA(ini);
+    ErneuereVonVersion6Bis7(ini);
     version = "8";
     erneuert = true;
   }
   if (version == "8" || version == "8.1" || version == "8.4" || version == "8.5") {
-    UpgradeB(ini);
+    ErneuereVonVersion8(ini);
     erneuert = true;
   }
   if (erneuert) ini.Setzen("Information", "Version", Versionsnummer);
@@ -120,18 +92,17 @@ void Erneuere(TIniKopie& ini) {
 // Sets every control, the slider and the window position from the file.
 void SetzeSteuerelemente(const TIniKopie& ini, TEinstellungsFormular& formular) {
   for (const TSpaltenSektion& s : SpaltenSektionen) {
-    for (const TSchluessel& k : SpaltenSchluessel()) {
-      const auto wert = ini.Wert(s.Sektion, Bytes(k.Name));
-      const QString name = SteuerName(k, s.Spalte);
+    for (const TSpaltenSchluessel& k : SpaltenSchluessel) {
+      const auto wert = ini.Wert(s.Sektion, Bytes(k.Schluessel));
+      const QString name = Steuer(k, s.Spalte);
       switch (k.Art) {
-        case TArt::Auswahl: formular.SetzeAuswahl(name, LiesGanzzahl(wert, 0)); break;
-        case TArt::Haken: formular.SetzeHaken(name, LiesWahrheitswert(wert, false)); break;
-        case TArt::Text: formular.SetzeText(name, AlsText(wert.value_or(k.Vorgabe))); break;
+        case TSteuerArt::Auswahl: formular.SetzeAuswahl(name, LiesGanzzahl(wert, 0)); break;
+        case TSteuerArt::Haken: formular.SetzeHaken(name, LiesWahrheitswert(wert, false)); break;
+        case TSteuerArt::Text: formular.SetzeText(name, AlsText(wert.value_or(k.Vorgabe))); break;
       }
     }
   }
-  formular.SetzeHaken(QStringLiteral("CheckBox_StarsVerwenden"),
-                      LiesWahrheitswert(ini.Wert("Einstellungen", "Stars"), false));
+  formular.SetzeHaken(Stars(), LiesWahrheitswert(ini.Wert("Einstellungen", "Stars"), false));
   formular.SetzeRegler(LiesGanzzahl(ini.Wert("Einstellungen", "Zuschauerzahl"), 0));
   // Each default is the window's edge just before its key is read.
   QPoint position = formular.Fensterposition();
@@ -185,18 +156,18 @@ QByteArray TEinstellungen::Inhalt(const TEinstellungsFormular& formular) {
   TIniKopie ini;
   ini.Setzen("Information", "Version", Versionsnummer);
   for (const TSpaltenSektion& s : SpaltenSektionen) {
-    for (const TSchluessel& k : SpaltenSchluessel()) {
-      const QString name = SteuerName(k, s.Spalte);
+    for (const TSpaltenSchluessel& k : SpaltenSchluessel) {
+      const QString name = Steuer(k, s.Spalte);
       std::string wert;
       switch (k.Art) {
-        case TArt::Auswahl: wert = std::to_string(formular.Auswahl(name)); break;
-        case TArt::Haken: wert = formular.Haken(name) ? "1" : "0"; break;
-        case TArt::Text: wert = Bytes(formular.Text(name)); break;
+        case TSteuerArt::Auswahl: wert = std::to_string(formular.Auswahl(name)); break;
+        case TSteuerArt::Haken: wert = formular.Haken(name) ? "1" : "0"; break;
+        case TSteuerArt::Text: wert = Bytes(formular.Text(name)); break;
       }
-      ini.Setzen(s.Sektion, Bytes(k.Name), wert);
+      ini.Setzen(s.Sektion, Bytes(k.Schluessel), wert);
     }
   }
-  ini.Setzen("Einstellungen", "Stars", formular.Haken(QStringLiteral("CheckBox_StarsVerwenden")) ? "1" : "0");
+  ini.Setzen("Einstellungen", "Stars", formular.Haken(Stars()) ? "1" : "0");
   ini.Setzen("Einstellungen", "Zuschauerzahl", std::to_string(formular.Regler()));
   ini.Setzen("Einstellungen", "Oben", std::to_string(formular.Fensterposition().y()));
   ini.Setzen("Einstellungen", "Links", std::to_string(formular.Fensterposition().x()));

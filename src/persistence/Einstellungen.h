@@ -8,8 +8,8 @@
 #include <string>
 
 #include "DateiErsetzen.h"
-#include "Meldungen.h"
 #include "Ordner.h"
+#include "i18n/Meldungen.h"
 
 class TEinstellungsFormular;
 

@@ -1,6 +1,6 @@
 #include "IniKopie.h"
 
-#include "Windows1252.h"
+#include "i18n/Windows1252.h"
 
 #include <cstddef>
 #include <cstdint>

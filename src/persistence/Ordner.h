@@ -6,10 +6,13 @@
 //
 // On Windows the folder is held without delete sharing, so that it can be neither deleted nor
 // renamed while the program runs; file operations there go through the folder's wide path.
+// What each platform's calls need of the folder is in OrdnerPosix.h and OrdnerWindows.h.
 
 #include <QString>
 #include <string>
 #include <string_view>
+
+#include "Griff.h"
 
 class TOrdner {
 public:
@@ -18,6 +21,9 @@ public:
   // A folder by its name, which messages then use as it is written; the working folder for an
   // empty name.
   static TOrdner Von(const QString& pfad);
+  // Takes over a handle that the platform's code opened (KeinGriff, with the error of the
+  // opening, when it failed); the name serves messages.
+  TOrdner(TGriff griff, QString name, int fehler);
 
   TOrdner(TOrdner&& anderer) noexcept;
   TOrdner& operator=(TOrdner&& anderer) noexcept;
@@ -32,30 +38,15 @@ public:
 
   // The error of the opening, 0 when the folder is open.
   int Fehler() const { return Oeffnungsfehler; }
-
-#ifndef _WIN32
-  int Fd() const { return Griff; }
-  // The folder was deleted since it was opened.
-  bool Geloescht() const;
-  // A second handle on the same folder (for a link's target folder that is this one).
-  TOrdner Kopie() const;
-  // The folder name relative to this one, or absolute, as a link gives it.
-  TOrdner Unterordner(const std::string& pfad) const;
-#else
-  // The folder's path for the wide-character API, without a trailing separator.
-  const std::wstring& Pfad() const { return Weg; }
-  // The wide path of a file in the folder.
-  std::wstring DateiPfad(std::string_view name) const;
-#endif
+  // The handle the folder is held by.
+  TGriff Griff() const { return Halt; }
 
 private:
   TOrdner() = default;
+  // A file's name after the folder's, joined by trenner.
+  static QString MitDatei(const QString& ordner, std::string_view name, QChar trenner);
+
   QString Anzeige;
   int Oeffnungsfehler = 0;
-#ifndef _WIN32
-  int Griff = -1;
-#else
-  std::wstring Weg;
-  void* Griff = nullptr;
-#endif
+  TGriff Halt = KeinGriff;
 };

@@ -1,13 +1,13 @@
 #include "Verknuepfung.h"
 
-#ifndef _WIN32
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <utility>
+
+#include "OrdnerPosix.h"
 
 namespace {
 
@@ -20,17 +20,17 @@ bool DarfFolgen(const struct stat& link) { return link.st_uid == ::geteuid() || 
 }  // namespace
 
 TLinkZiel FolgeLinks(const TOrdner& ordner, std::string_view name) {
-  TLinkZiel ziel{ordner.Kopie(), std::string(name)};
+  TLinkZiel ziel{Kopie(ordner), std::string(name)};
   // As many links as the kernel follows in one path.
   for (int sprung = 0; sprung <= 40; ++sprung) {
-    if (ziel.Ordner.Fd() < 0) {
+    if (ziel.Ordner.Griff() < 0) {
       ziel.Fehler = ziel.Ordner.Fehler();
       ziel.Fehlt = ziel.Verknuepft && ziel.Fehler == ENOENT;
       if (ziel.Fehlt) ziel.Fehler = 0;
       return ziel;
     }
     struct stat st {};
-    if (::fstatat(ziel.Ordner.Fd(), ziel.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (::fstatat(ziel.Ordner.Griff(), ziel.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
       if (errno == ENOENT) {
         ziel.Fehlt = true;
       } else {
@@ -44,7 +44,7 @@ TLinkZiel FolgeLinks(const TOrdner& ordner, std::string_view name) {
       return ziel;
     }
     std::string inhalt(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
-    const ssize_t n = ::readlinkat(ziel.Ordner.Fd(), ziel.Name.c_str(), inhalt.data(), inhalt.size());
+    const ssize_t n = ::readlinkat(ziel.Ordner.Griff(), ziel.Name.c_str(), inhalt.data(), inhalt.size());
     if (n < 0 || static_cast<std::size_t>(n) >= inhalt.size()) {
       ziel.Fehler = n < 0 ? errno : ENAMETOOLONG;
       return ziel;
@@ -57,7 +57,7 @@ TLinkZiel FolgeLinks(const TOrdner& ordner, std::string_view name) {
     if (schnitt == std::string::npos) {
       ziel.Name = inhalt;
     } else {
-      ziel.Ordner = ziel.Ordner.Unterordner(schnitt == 0 ? std::string("/") : inhalt.substr(0, schnitt));
+      ziel.Ordner = Unterordner(ziel.Ordner, schnitt == 0 ? std::string("/") : inhalt.substr(0, schnitt));
       std::string letzter = inhalt.substr(schnitt + 1);
       ziel.Name = letzter.empty() ? std::string(1, '.') : std::move(letzter);
     }
@@ -65,5 +65,3 @@ TLinkZiel FolgeLinks(const TOrdner& ordner, std::string_view name) {
   ziel.Fehler = ELOOP;
   return ziel;
 }
-
-#endif

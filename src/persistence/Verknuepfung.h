@@ -4,9 +4,7 @@
 // user's link, wherever it is, is neither read nor written through, whatever the kernel's own
 // protection is set to.
 //
-// POSIX only: Windows has no such shared folders for the program's files.
-
-#ifndef _WIN32
+// POSIX only (chosen in CMake): Windows has no such shared folders for the program's files.
 
 #include <string>
 #include <string_view>
@@ -24,5 +22,3 @@ struct TLinkZiel {
 // The entry that name in ordner stands for after following every link: not a link itself, or
 // missing, or a failure.
 TLinkZiel FolgeLinks(const TOrdner& ordner, std::string_view name);
-
-#endif

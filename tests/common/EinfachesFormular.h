@@ -11,7 +11,7 @@
 #include <functional>
 #include <map>
 
-#include "EinstellungsFormular.h"
+#include "persistence/EinstellungsFormular.h"
 
 class TEinfachesFormular : public TEinstellungsFormular {
 public:

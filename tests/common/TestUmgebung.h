@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "Umgebung.h"
+#include "window/umgebung/Umgebung.h"
 
 class TTestUmgebung : public TUmgebung {
 public:

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Meldungen.h"
+#include "i18n/Meldungen.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The reading rules of lang.txt, on already decoded UTF-8 text.
-#include "SprachDatei.h"
+#include "i18n/SprachDatei.h"
 
 #include <gtest/gtest.h>
 

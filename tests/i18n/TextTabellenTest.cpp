@@ -1,5 +1,5 @@
 // The built-in text tables.
-#include "TextTabellen.h"
+#include "i18n/TextTabellen.h"
 
 #include <gtest/gtest.h>
 

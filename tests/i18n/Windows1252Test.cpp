@@ -1,7 +1,7 @@
 // Windows-1252 at the file boundary: decoding, encoding, upper-casing and text-file decoding.
 
 #include "IniTestHilfen.h"
-#include "Windows1252.h"
+#include "i18n/Windows1252.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <span>
 #include <string_view>
 
-#include "Katalog.h"
 #include "ModellHilfen.h"
+#include "model/Katalog.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <tuple>
 #include <utility>
 
-#include "Katalog.h"
-#include "Stadion.h"
-#include "Statistik.h"
+#include "model/Katalog.h"
+#include "model/Stadion.h"
+#include "model/Statistik.h"
 
 inline constexpr std::array<TKategorie, 8> AlleKategorien = {
     TKategorie::Kurve,     TKategorie::TribueneNS, TKategorie::TribueneOW,  TKategorie::Rasen,

@@ -8,8 +8,8 @@
 #include <limits>
 #include <random>
 
-#include "Rechnen.h"
 #include "SchiebereglerReferenz.h"
+#include "model/Rechnen.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <random>
 #include <string>
 
-#include "Katalog.h"
 #include "ModellHilfen.h"
-#include "Statistik.h"
+#include "model/Katalog.h"
+#include "model/Statistik.h"
 
 namespace {
 

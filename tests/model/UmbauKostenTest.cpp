@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Katalog.h"
 #include "ModellHilfen.h"
-#include "UmbauKosten.h"
+#include "model/Katalog.h"
+#include "model/UmbauKosten.h"
 
 namespace {
 

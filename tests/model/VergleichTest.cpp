@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ModellHilfen.h"
-#include "Vergleich.h"
+#include "model/Vergleich.h"
 
 namespace {
 

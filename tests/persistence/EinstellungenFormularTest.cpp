@@ -22,8 +22,8 @@
 #include <string>
 
 #include "EinfachesFormular.h"
-#include "Einstellungen.h"
 #include "IniBytes.h"
+#include "persistence/Einstellungen.h"
 
 namespace {
 
@@ -304,7 +304,7 @@ TEST_F(EinstellungenFormular, AbbruchUndZurueckschreibenScheitern) {
   EXPECT_FALSE(Formular.Aktualisierung);
 }
 
-TEST_F(EinstellungenFormular, UpgradeASchreibtZweiZMinusEins) {
+TEST_F(EinstellungenFormular, ErneuerungVonVersion6Bis7SchreibtZweiZMinusEins) {
   // Parks in both sections, and the slider of six positions spread over eleven.
   const std::array<std::pair<const char*, const char*>, 6> faelle{
       {{"0", "-1"}, {"1", "1"}, {"3", "5"}, {"6", "11"}, {"-4", "-9"}, {"x", "-1"}}};

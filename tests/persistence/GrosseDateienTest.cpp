@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #include "EinfachesFormular.h"
-#include "Einstellungen.h"
+#include "persistence/Einstellungen.h"
 
 namespace {
 

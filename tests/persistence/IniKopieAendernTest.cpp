@@ -1,8 +1,8 @@
 // TIniKopie::Setzen and TIniKopie::Schreiben: how the copy is changed and written back, and that
 // bytes of untouched keys survive.
 
-#include "IniKopie.h"
 #include "IniTestHilfen.h"
+#include "persistence/IniKopie.h"
 
 #include <gtest/gtest.h>
 

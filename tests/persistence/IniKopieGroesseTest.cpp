@@ -1,6 +1,6 @@
 // Large files are read completely and correctly; their speed is measured in the benchmarks.
 
-#include "IniKopie.h"
+#include "persistence/IniKopie.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // TIniKopie::Lesen: how the bytes of a file become sections and lines. Each table gives the input
 // bytes and the copy as the write-back format shows it (which lists every section and line).
 
-#include "IniKopie.h"
 #include "IniTestHilfen.h"
+#include "persistence/IniKopie.h"
 
 #include <gtest/gtest.h>
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "EinfachesFormular.h"
-#include "Einstellungen.h"
 #include "IniBytes.h"
-#include "Windows1252.h"
+#include "i18n/Windows1252.h"
+#include "persistence/Einstellungen.h"
 
 namespace {
 

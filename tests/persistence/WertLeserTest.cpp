@@ -1,7 +1,7 @@
 // LiesGanzzahl, LiesWahrheitswert and LiesText: the value forms of the settings file.
 
-#include "IniKopie.h"
 #include "IniTestHilfen.h"
+#include "persistence/IniKopie.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 #include <QWheelEvent>
 #include <functional>
 
-#include "Bild.h"
-#include "Katalog.h"
 #include "KaventoTest.h"
-#include "QText.h"
+#include "model/Katalog.h"
+#include "persistence/QText.h"
+#include "window/bilder/Bild.h"
 
 namespace {
 

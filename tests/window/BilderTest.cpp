@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ProgrammSymbol.h"
-#include "StadionBild.h"
-#include "WerkzeugBild.h"
+#include "window/bilder/ProgrammSymbol.h"
+#include "window/bilder/StadionBild.h"
+#include "window/bilder/WerkzeugBild.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include <optional>
 #include <vector>
 
-#include "AuswahlListe.h"
-#include "Beschriftung.h"
-#include "Gruppe.h"
-#include "Kontrollkaestchen.h"
-#include "WerkzeugKnopf.h"
+#include "window/steuerelemente/AuswahlListe.h"
+#include "window/steuerelemente/Beschriftung.h"
+#include "window/steuerelemente/Gruppe.h"
+#include "window/steuerelemente/Kontrollkaestchen.h"
+#include "window/steuerelemente/WerkzeugKnopf.h"
 
 namespace darstellung {
 

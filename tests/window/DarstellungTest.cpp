@@ -12,9 +12,9 @@
 
 #include "Darstellung.h"
 #include "IniBytes.h"
-#include "Katalog.h"
 #include "KaventoTest.h"
-#include "TextTabellen.h"
+#include "i18n/TextTabellen.h"
+#include "model/Katalog.h"
 
 using namespace darstellung;
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "DateiErsetzen.h"
 #include "Grenzen.h"
 #include "Kindprozess.h"
+#include "persistence/DateiErsetzen.h"
 
 namespace {
 

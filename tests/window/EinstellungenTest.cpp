@@ -14,8 +14,8 @@
 #include "IniBytes.h"
 #include "KaventoTest.h"
 #include "Kindprozess.h"
-#include "Rechnen.h"
 #include "Spaltenwerte.h"
+#include "model/Rechnen.h"
 
 namespace {
 

@@ -1,9 +1,13 @@
 // The window as the settings load and save see it: controls found by their composed names.
 
 #include <QPoint>
+#include <string_view>
 
-#include "EinstellungsFormular.h"
 #include "KaventoTest.h"
+#include "i18n/TextTabellen.h"
+#include "persistence/EinstellungsFormular.h"
+#include "persistence/EinstellungsSchluessel.h"
+#include "persistence/QText.h"
 
 namespace {
 
@@ -24,6 +28,25 @@ TEST_F(FormularTest, BekannteNamenLesenUndSetzenDieSteuerelemente) {
   f.SetzeText(QStringLiteral("LabeledEdit_ZuschauerAktuell"), QStringLiteral("321"));
   EXPECT_EQ(Edit(QStringLiteral("LabeledEdit_ZuschauerAktuell"))->text(), QStringLiteral("321"));
   EXPECT_EQ(f.Text(QStringLiteral("LabeledEdit_ZuschauerAktuell")), QStringLiteral("321"));
+}
+
+// Every key of the settings file's column sections finds a control of its kind in both columns,
+// and the Stars option its check box: the load and save reach every control they name, in a
+// release build too.
+TEST_F(FormularTest, JederSchluesselFindetSeinSteuerelement) {
+  Erzeuge(false);
+  for (const std::string_view spalte : {Aktuell, Geplant}) {
+    for (const TSpaltenSchluessel& k : SpaltenSchluessel) {
+      const QString name = Q(SteuerName(k, spalte));
+      // Each finder expects its control.
+      switch (k.Art) {
+        case TSteuerArt::Auswahl: Liste(name); break;
+        case TSteuerArt::Haken: Box(name); break;
+        case TSteuerArt::Text: Edit(name); break;
+      }
+    }
+  }
+  Box(Q(TSteuerTeil::StarsVerwenden));
 }
 
 #ifdef QT_NO_DEBUG

@@ -1,30 +1,15 @@
 #pragma once
-// The fixture of the drills at the operating system's boundaries: messages with the settings
-// file's path, the first-start state, and a settings file as a save writes it.
-
-#include <sys/stat.h>
+// The fixture of the window's drills at the operating system's boundaries: messages with the
+// settings file's path, the first-start state, and the user's changes and saves.
 
 #include <QStringList>
 #include <QToolButton>
-#include <cstring>
 
+#include "Grenzfaelle.h"
 #include "KaventoTest.h"
-
-constexpr qint64 MiB = qint64{1} << 20;
-
-#ifndef _WIN32
-// The kind of entry under the name, without following a link; 0 when there is none.
-inline mode_t Art(const QString& pfad) {
-  struct stat st {};
-  return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 ? st.st_mode & S_IFMT : 0;
-}
-#endif
 
 class Grenzen : public KaventoTest {
 protected:
-  QString Pfad(const QString& name = QStringLiteral("settings.ini")) const {
-    return QDir::toNativeSeparators(Ordner.filePath(name));
-  }
   void ErwarteMeldung(int i, const QString& art, const QString& grund) const {
     ASSERT_GT(Umgebung->Meldungen.size(), i);
     const QString& m = Umgebung->Meldungen[i];
@@ -50,15 +35,4 @@ protected:
     EXPECT_TRUE(Fenster->close());
     EXPECT_FALSE(Fenster->isVisible());
   }
-  // A settings file as a save writes it, with a comment the load's write-back would drop.
-  static QByteArray AlteDatei() {
-    QByteArray b = "; von Hand\r\n[Information]\r\nVersion=9\r\n\r\n";
-    for (const char* sektion : {"Vorher", "Nachher"}) {
-      b += QByteArray("[") + sektion +
-           "]\r\nParkplatz=2\r\nNahverkehr=3\r\nGastronomie=1\r\nEintritt=27\r\nZuschauer=400\r\n\r\n";
-    }
-    return b + "[Einstellungen]\r\nStars=1\r\nZuschauerzahl=0\r\nOben=0\r\nLinks=0\r\n\r\n";
-  }
 };
-
-inline QString Lokal(int fehler) { return QString::fromLocal8Bit(std::strerror(fehler)); }

@@ -1,8 +1,8 @@
 // The real window at the operating system's boundaries: settings.ini and lang.txt that are a FIFO,
 // a device or far too large, saves under a file-size limit and on a full file system, links that
-// lead elsewhere or nowhere, a working folder deleted under the running program, too little
-// memory. Each time the program keeps running, says what happened, leaves settings.ini as it was
-// and creates no file anywhere else.
+// lead elsewhere or nowhere, too little memory. Each time the program keeps running, shows what
+// it loaded, says what happened, leaves settings.ini as it was and creates no file anywhere else.
+// What needs no window is in tests/persistence/DateiGrenzenTest.cpp.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -159,27 +159,6 @@ TEST_F(Grenzen, DateigroessengrenzeLaesstEinstellungsdateiUnveraendert) {
   });
 }
 
-// Killed while writing (by SIGXFSZ at the file-size limit, as under "ulimit -f" without the trap):
-// settings.ini keeps its bytes and no temporary file stays behind.
-TEST_F(Grenzen, BeimSchreibenBeendetHinterlaesstNichts) {
-  const int unbenannt = ::open(QFile::encodeName(Ordner.path()).constData(), O_TMPFILE | O_WRONLY, 0600);
-  if (unbenannt < 0) GTEST_SKIP() << "no unnamed files on this file system: a killed save leaves its temporary file";
-  ::close(unbenannt);
-  const QByteArray alt = AlteDatei();
-  LegeAn(QStringLiteral("settings.ini"), alt);
-  const int ende = kind::Ausfuehren([&] {
-    const rlimit keinAbbild{0, 0};
-    ASSERT_EQ(::setrlimit(RLIMIT_CORE, &keinAbbild), 0);
-    const rlimit grenze{100, 100};
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &grenze), 0);
-    Erzeuge();
-    ADD_FAILURE() << "the write-back went past the limit unhindered";
-  });
-  EXPECT_EQ(ende, 128 + SIGXFSZ);
-  EXPECT_EQ(Lies(QStringLiteral("settings.ini")), alt);
-  ErwarteNurEinstellungsdatei();
-}
-
 // A full file system (a small tmpfs, filled up): the same.
 TEST_F(Grenzen, VollesDateisystemLaesstEinstellungsdateiUnveraendert) {
   const QByteArray alt = AlteDatei();
@@ -228,25 +207,6 @@ TEST_F(Grenzen, ZuWenigSpeicherBeimLaden) {
   EXPECT_TRUE(jetzt == alt || jetzt == alt + "\r\n");
 }
 
-// A replaced file keeps its rights; a new one gets the usual rights, 0666 less the umask.
-TEST_F(Grenzen, RechteBleibenErhalten) {
-  const auto rechte = [this] {
-    struct stat st {};
-    return ::stat(QFile::encodeName(Pfad()).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t{0};
-  };
-  const mode_t umaskVorher = ::umask(027);
-  Erzeuge();
-  AendernUndSchliessen();
-  EXPECT_EQ(rechte(), mode_t{0640});
-  ASSERT_EQ(::chmod(QFile::encodeName(Pfad()).constData(), 0604), 0);
-  Fenster.reset();
-  Erzeuge();
-  AendernUndSchliessen();
-  ::umask(umaskVorher);
-  EXPECT_EQ(rechte(), mode_t{0604});
-  EXPECT_TRUE(Umgebung->Meldungen.isEmpty());
-}
-
 // ---------------------------------------------------------------------------------------------
 // Links and folders
 
@@ -288,44 +248,6 @@ TEST_F(Grenzen, LinkInsLeereErzeugtNirgendsEineDatei) {
     EXPECT_TRUE(Eintraege(Ordner.filePath(QStringLiteral("anderswo"))).isEmpty());
     Fenster.reset();
     ASSERT_TRUE(QFile::remove(Pfad()));
-  }
-}
-
-// The working folder deleted before the start or while the program runs: the program keeps to
-// it, names it, says that it is gone, and creates no settings.ini elsewhere (such as in "/").
-TEST_F(Grenzen, GeloeschterArbeitsordner) {
-  const bool wurzelVorher = QFileInfo::exists(QStringLiteral("/settings.ini"));
-  for (const bool vorDemStart : {true, false}) {
-    SCOPED_TRACE(vorDemStart ? "vor dem Start" : "im Lauf");
-    const QString weg = Ordner.filePath(QStringLiteral("weg"));
-    ASSERT_TRUE(QDir(Ordner.path()).mkdir(QStringLiteral("weg")));
-    ASSERT_TRUE(QDir::setCurrent(weg));
-    if (vorDemStart) {
-      ASSERT_TRUE(QDir(Ordner.path()).rmdir(QStringLiteral("weg")));
-    }
-    Umgebung->Meldungen.clear();
-    Erzeuge();
-    const QString datei = QDir::toNativeSeparators(weg + QStringLiteral("/settings.ini"));
-    EXPECT_EQ(Fenster->Zustand().Einstellungsdatei, datei);
-    if (!vorDemStart) {
-      EXPECT_TRUE(Umgebung->Meldungen.isEmpty());
-      ASSERT_TRUE(QFile::remove(datei));
-      ASSERT_TRUE(QDir(Ordner.path()).rmdir(QStringLiteral("weg")));
-      Umgebung->Meldungen << QString();  // in place of the start's message
-    }
-    ASSERT_EQ(Umgebung->Meldungen.size(), 1);
-    AendernUndSchliessen();
-    const QString gone = QString::fromUtf8("der Ordner „%1“ existiert nicht mehr").arg(weg);
-    ASSERT_EQ(Umgebung->Meldungen.size(), 2);
-    for (const QString& m : Umgebung->Meldungen.mid(vorDemStart ? 0 : 1)) {
-      EXPECT_TRUE(m.contains(datei)) << m.toStdString();
-      EXPECT_TRUE(m.contains(gone)) << m.toStdString();
-    }
-    EXPECT_FALSE(QFileInfo::exists(weg));
-    EXPECT_EQ(QFileInfo::exists(QStringLiteral("/settings.ini")), wurzelVorher);
-    EXPECT_TRUE(Eintraege().isEmpty());
-    Fenster.reset();
-    ASSERT_TRUE(QDir::setCurrent(Ordner.path()));
   }
 }
 

@@ -31,7 +31,6 @@ protected:
     const QString ordner = Ordner.filePath(QStringLiteral("gruppe"));
     return name.isEmpty() ? ordner : ordner + QLatin1Char('/') + name;
   }
-  static QByteArray Roh(const QString& pfad) { return QFile::encodeName(pfad); }
   // The player's window in the group folder.
   void AlsSpielerImGruppenordner() const {
     kind::WerdeSpieler();

@@ -1,7 +1,7 @@
 #pragma once
-// The fixture of the window tests: a fresh TKavento in a temporary working directory of its own,
-// with a seam that counts beeps, collects error messages and uses "." as thousands separator.
-// Benchmarks use the same working directory and seam (tests/common).
+// The fixture of the window tests: a fresh TKavento in a temporary working directory of its own
+// (ArbeitsordnerTest), with a seam that counts beeps, collects error messages and uses "." as
+// thousands separator. Benchmarks use the same working directory and seam (tests/common).
 
 #include <gtest/gtest.h>
 
@@ -18,14 +18,14 @@
 #include <QTest>
 #include <memory>
 
-#include "Arbeitsordner.h"
-#include "AuswahlListe.h"
-#include "BeschrifteteEingabe.h"
-#include "Kavento.h"
+#include "ArbeitsordnerTest.h"
 #include "TestUmgebung.h"
-#include "UpDown.h"
+#include "window/fenster/Kavento.h"
+#include "window/steuerelemente/AuswahlListe.h"
+#include "window/steuerelemente/BeschrifteteEingabe.h"
+#include "window/steuerelemente/UpDown.h"
 
-class KaventoTest : public ::testing::Test {
+class KaventoTest : public ArbeitsordnerTest {
 public:
   void SetUp() override {
     ASSERT_TRUE(Ordner.isValid());
@@ -37,24 +37,6 @@ public:
     }
   }
   void TearDown() override { Fenster.reset(); }
-
-  // Files to place in the working directory before the window is created.
-  void LegeAn(const QString& name, const QByteArray& inhalt) {
-    QFile datei(Ordner.filePath(name));
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    datei.write(inhalt);
-  }
-  QByteArray Lies(const QString& name) const {
-    QFile datei(Ordner.filePath(name));
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-  }
-  // What a folder holds (the working directory unless named), hidden and system entries too.
-  QStringList Eintraege(const QString& ordner = QString()) const {
-    return QDir(ordner.isEmpty() ? Ordner.path() : ordner)
-        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-  }
-  // Nothing but settings.ini is left in the working directory: no temporary file beside it.
-  void ErwarteNurEinstellungsdatei() const { EXPECT_EQ(Eintraege(), QStringList{QStringLiteral("settings.ini")}); }
 
   // Creates the window (FormCreate runs); with zeigen, also shows it (FormShow loads the settings).
   TKavento& Erzeuge(bool zeigen = true) {
@@ -106,7 +88,6 @@ public:
     QTest::keyClicks(e, text);
   }
 
-  TArbeitsordner Ordner;
   std::shared_ptr<TTestUmgebung> Umgebung = std::make_shared<TTestUmgebung>();
   std::unique_ptr<TKavento> Fenster;
 };

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "KaventoTest.h"
-#include "Rechnen.h"
+#include "model/Rechnen.h"
 
 namespace {
 

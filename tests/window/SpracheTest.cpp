@@ -21,11 +21,11 @@
 #include <utility>
 #include <vector>
 
-#include "Katalog.h"
 #include "KaventoTest.h"
-#include "Meldungen.h"
-#include "QText.h"
-#include "TextTabellen.h"
+#include "i18n/Meldungen.h"
+#include "i18n/TextTabellen.h"
+#include "model/Katalog.h"
+#include "persistence/QText.h"
 
 namespace {
 

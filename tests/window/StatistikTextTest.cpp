@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "StatistikText.h"
-#include "TextTabellen.h"
+#include "i18n/TextTabellen.h"
+#include "window/darstellung/StatistikText.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <array>
 #include <vector>
 
-#include "Bild.h"
 #include "KaventoTest.h"
 #include "Spaltenwerte.h"
+#include "window/bilder/Bild.h"
 
 namespace {
 

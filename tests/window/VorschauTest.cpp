@@ -9,9 +9,9 @@
 #include <QWheelEvent>
 #include <array>
 
-#include "Bild.h"
 #include "KaventoTest.h"
-#include "StadionBild.h"
+#include "window/bilder/Bild.h"
+#include "window/bilder/StadionBild.h"
 
 namespace {
 

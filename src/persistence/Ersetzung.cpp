@@ -1,0 +1,42 @@
+#include "Ersetzung.h"
+
+#include <QByteArray>
+#include <QRandomGenerator>
+#include <utility>
+
+#include "DateiLesen.h"
+#include "QText.h"
+#include "i18n/Meldungen.h"
+
+TErsetzung::TErsetzung(const TOrdner& ordner, std::string name, TDateiErsetzen::TSchreiber schreiber,
+                       bool altesAufbewahren)
+    : Ordner(ordner), Name(std::move(name)), Schreiber(std::move(schreiber)), AltesAufbewahren(altesAufbewahren) {}
+
+TDateiErsetzen::TErgebnis TErsetzung::Fuehre(const TDateiErsetzen::TInhalt& inhalt) {
+  const bool geschrieben =
+      Beginne() && inhalt([this](std::string_view teil) { return Schreibe(teil); }) && Abschliessen();
+  if (!geschrieben) Scheitert(QString());
+  return {Fehler, Beiseite};
+}
+
+std::string TErsetzung::ZufallsName(std::string_view name) {
+  const std::string zufall = QByteArray::number(QRandomGenerator::global()->generate(), 36).toStdString();
+  return '.' + std::string(name) + ".z" + zufall + ".tmp";
+}
+
+QString TErsetzung::Ordnerweg(const QString& ordner) { return Q(Meldung(mOrdnerFehlt, {ordner.toStdString()})); }
+
+bool TErsetzung::Scheitert(const QString& grund) {
+  if (Fehler.isEmpty()) Fehler = grund.isEmpty() ? Q(Meldung(mSchreibfehler)) : grund;
+  return false;
+}
+
+bool TErsetzung::Scheitert(int fehler) { return Scheitert(TDateiLesen::Systemgrund(fehler)); }
+
+bool TErsetzung::Schreibe(std::string_view teil) {
+  if (!Fehler.isEmpty()) return false;
+  // Stops before the file would grow past what the next load reads.
+  Geschrieben += teil.size();
+  if (Geschrieben > TDateiLesen::Hoechstgroesse) return Scheitert(TDateiLesen::ZuGross(TDateiLesen::Hoechstgroesse));
+  return SchreibeTeil(teil);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// One replacement of a file while it runs (TDateiErsetzen::Ersetzen): what every platform shares
+// (the reason of the first failure, the bytes written so far, what was kept aside) and the three
+// steps each platform takes in a file of its own (ErsetzungPosix.cpp, ErsetzungWindows.cpp).
+
+#include <QString>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "DateiErsetzen.h"
+
+class TErsetzung {
+public:
+  // The platform's replacement of name in ordner.
+  static std::unique_ptr<TErsetzung> Neu(const TOrdner& ordner, std::string name, TDateiErsetzen::TSchreiber schreiber,
+                                         bool altesAufbewahren);
+  virtual ~TErsetzung() = default;
+  TErsetzung(const TErsetzung&) = delete;
+  TErsetzung& operator=(const TErsetzung&) = delete;
+
+  TErsetzung(const TOrdner& ordner, std::string name, TDateiErsetzen::TSchreiber schreiber, bool altesAufbewahren);
+
+  // Begins, writes what inhalt hands over and completes; returns what is left to report.
+  TDateiErsetzen::TErgebnis Fuehre(const TDateiErsetzen::TInhalt& inhalt);
+
+  // A random name for the rare save that finds every fixed name taken.
+  static std::string ZufallsName(std::string_view name);
+  // The reason for a folder that is gone.
+  static QString Ordnerweg(const QString& ordner);
+
+protected:
+  // Checks the target and creates the temporary file; false on failure (see Scheitert).
+  virtual bool Beginne() = 0;
+  // Appends to the temporary file; false after any failure.
+  virtual bool SchreibeTeil(std::string_view teil) = 0;
+  // Syncs and renames into place; an existing file that could not be read (too large, unreadable)
+  // is first kept under a free name ending in ".bak" (see Beiseite). When the rename fails, the
+  // old name holds the old file again and no ".bak" is left.
+  virtual bool Abschliessen() = 0;
+
+  // The fixed names of the temporary files.
+  static constexpr int TempNamen = TDateiErsetzen::TempNamen;
+  static std::string TempName(std::string_view name, int nummer) { return TDateiErsetzen::TempName(name, nummer); }
+
+  // Notes the first failure's reason (a write error when none is given); returns false.
+  bool Scheitert(const QString& grund);
+  bool Scheitert(int fehler);
+
+  const TOrdner& Ordner;
+  const std::string Name;
+  const TDateiErsetzen::TSchreiber Schreiber;
+  // The last load failed: the old file goes aside even when it reads now.
+  const bool AltesAufbewahren;
+  // The old file goes aside before the new one takes its name.
+  bool Aufbewahren = false;
+  bool Fertig = false;
+  QString Fehler;
+  QString Beiseite;
+
+  // How the old file was kept aside: as a second link or a copy (its own name still holds it), or
+  // renamed (its name holds the new file or nothing). Swapped with the new file needs no undoing.
+  enum class TBeiseite { Nicht, Verlinkt, Kopiert, Umbenannt };
+  TBeiseite Beiseitegelegt = TBeiseite::Nicht;
+
+private:
+  bool Schreibe(std::string_view teil);
+
+  std::size_t Geschrieben = 0;
+};

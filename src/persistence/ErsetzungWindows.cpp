@@ -1,0 +1,253 @@
+#include "Ersetzung.h"
+
+#include <windows.h>
+
+#include <QIODevice>
+#include <cerrno>
+#include <string>
+#include <utility>
+
+#include "DateiLesen.h"
+#include "OrdnerWindows.h"
+#include "WindowsGruende.h"
+
+namespace {
+
+// The writer's device over the temporary file's handle, for the replaceable writer.
+class TWindowsDatei : public QIODevice {
+public:
+  explicit TWindowsDatei(HANDLE griff) : Griff(griff) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* daten, qint64 laenge) override {
+    qint64 geschrieben = 0;
+    while (geschrieben < laenge) {
+      const qint64 rest = laenge - geschrieben;
+      const DWORD stueck = rest > 0x40000000 ? 0x40000000 : static_cast<DWORD>(rest);
+      DWORD n = 0;
+      if (!::WriteFile(Griff, daten + geschrieben, stueck, &n, nullptr)) {
+        setErrorString(Windowsgrund(::GetLastError()));
+        return geschrieben > 0 ? geschrieben : -1;
+      }
+      if (n == 0) {
+        setErrorString(Windowsgrund(ERROR_DISK_FULL));
+        return geschrieben > 0 ? geschrieben : -1;
+      }
+      geschrieben += n;
+    }
+    return geschrieben;
+  }
+
+private:
+  const HANDLE Griff;
+};
+
+std::wstring OrdnerVon(const std::wstring& datei) {
+  const std::size_t schnitt = datei.find_last_of(L"\\/");
+  return schnitt == std::wstring::npos ? std::wstring(L".") : datei.substr(0, schnitt);
+}
+
+bool OrdnerFehlt(const std::wstring& datei) {
+  return ::GetFileAttributesW(OrdnerVon(datei).c_str()) == INVALID_FILE_ATTRIBUTES;
+}
+
+QString Ordnergrund(const std::wstring& datei) {
+  return TErsetzung::Ordnerweg(QString::fromStdWString(OrdnerVon(datei)));
+}
+
+// The file a link leads to, or empty with the error set.
+std::wstring Aufgeloest(const std::wstring& name) {
+  const HANDLE h = ::CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return {};
+  std::wstring pfad(32768, L'\0');
+  const DWORD n = ::GetFinalPathNameByHandleW(h, pfad.data(), static_cast<DWORD>(pfad.size()), FILE_NAME_NORMALIZED);
+  const DWORD fehler = ::GetLastError();
+  ::CloseHandle(h);
+  if (n == 0 || n >= pfad.size()) {
+    ::SetLastError(n == 0 ? fehler : ERROR_FILENAME_EXCED_RANGE);
+    return {};
+  }
+  pfad.resize(n);
+  return pfad;
+}
+
+// A replacement through the target's wide path: a hidden temporary file beside it, held without
+// sharing, and MoveFileExW into place.
+class TErsetzungWindows final : public TErsetzung {
+public:
+  using TErsetzung::TErsetzung;
+  ~TErsetzungWindows() override;
+
+private:
+  bool Beginne() override;
+  bool SchreibeTeil(std::string_view teil) override;
+  bool Abschliessen() override;
+
+  void RaeumeAuf() const;
+  bool ErzeugeTemp();
+  bool LegeBeiseite();
+  void NimmBeiseiteZurueck();
+
+  std::wstring Ziel;
+  std::wstring Temp;
+  std::wstring Bak;
+  HANDLE Griff = nullptr;  // the temporary file's handle while it is written
+};
+
+}  // namespace
+
+std::unique_ptr<TErsetzung> TErsetzung::Neu(const TOrdner& ordner, std::string name,
+                                            TDateiErsetzen::TSchreiber schreiber, bool altesAufbewahren) {
+  return std::make_unique<TErsetzungWindows>(ordner, std::move(name), std::move(schreiber), altesAufbewahren);
+}
+
+TErsetzungWindows::~TErsetzungWindows() {
+  if (Griff) ::CloseHandle(Griff);
+  if (!Fertig && !Temp.empty()) ::DeleteFileW(Temp.c_str());
+}
+
+bool TErsetzungWindows::Beginne() {
+  Ziel = DateiPfad(Ordner, Name);
+  DWORD attribute = ::GetFileAttributesW(Ziel.c_str());
+  if (attribute == INVALID_FILE_ATTRIBUTES) {
+    const DWORD fehler = ::GetLastError();
+    if (fehler == ERROR_PATH_NOT_FOUND && OrdnerFehlt(Ziel)) return Scheitert(Ordnergrund(Ziel));
+    if (fehler != ERROR_FILE_NOT_FOUND) return Scheitert(Windowsgrund(fehler));
+    return ErzeugeTemp();
+  }
+  const bool verknuepft = attribute & FILE_ATTRIBUTE_REPARSE_POINT;
+  if (verknuepft) {
+    // A link: its target is replaced, and the link stays.
+    std::wstring ziel = Aufgeloest(Ziel);
+    if (ziel.empty()) {
+      const DWORD fehler = ::GetLastError();
+      return Scheitert(fehler == ERROR_FILE_NOT_FOUND || fehler == ERROR_PATH_NOT_FOUND ? TDateiLesen::ZeigtInsLeere()
+                                                                                        : Windowsgrund(fehler));
+    }
+    Ziel = std::move(ziel);
+    attribute = ::GetFileAttributesW(Ziel.c_str());
+    if (attribute == INVALID_FILE_ATTRIBUTES) return Scheitert(Windowsgrund(::GetLastError()));
+  }
+  if (attribute & FILE_ATTRIBUTE_DIRECTORY) return Scheitert(EISDIR);
+  // The read-only attribute is the player's "keep this file": no save goes past it.
+  if (attribute & FILE_ATTRIBUTE_READONLY) return Scheitert(Schreibgeschuetzt());
+  // Another program holding the file without letting it be replaced (an editor, a sync client)
+  // is told now, before anything is written.
+  const HANDLE probe = ::CreateFileW(Ziel.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (probe == INVALID_HANDLE_VALUE) return Scheitert(Windowsgrund(::GetLastError()));
+  ::CloseHandle(probe);
+  const TDateiLesen::TErgebnis alt = TDateiLesen::Pruefen(QString::fromStdWString(Ziel));
+  // What cannot be read through a link is not written through it either.
+  if (alt.Art == TDateiLesen::TArt::Fehler && (!alt.Gewoehnlich || verknuepft)) return Scheitert(alt.Grund);
+  Aufbewahren = AltesAufbewahren || alt.Art == TDateiLesen::TArt::Fehler;
+  return ErzeugeTemp();
+}
+
+// Removes hidden temporary files of this file that a killed save left, under the fixed names
+// only. One that another running save still writes is open without sharing, and stays.
+void TErsetzungWindows::RaeumeAuf() const {
+  const std::wstring ordner = OrdnerVon(Ziel);
+  const std::string name = QString::fromStdWString(Ziel.substr(Ziel.find_last_of(L"\\/") + 1)).toStdString();
+  for (int nummer = 0; nummer < TempNamen; ++nummer) {
+    const std::wstring rest = ordner + L'\\' + QString::fromStdString(TempName(name, nummer)).toStdWString();
+    const DWORD attribute = ::GetFileAttributesW(rest.c_str());
+    if (attribute != INVALID_FILE_ATTRIBUTES &&
+        !(attribute & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+      ::DeleteFileW(rest.c_str());
+    }
+  }
+}
+
+// A hidden file beside the target, so that the rename stays on one volume. Made and held without
+// sharing in one step: no other instance's clean-up can take it.
+bool TErsetzungWindows::ErzeugeTemp() {
+  RaeumeAuf();
+  const std::size_t schnitt = Ziel.find_last_of(L"\\/");
+  const std::wstring ordner = schnitt == std::wstring::npos ? std::wstring() : Ziel.substr(0, schnitt + 1);
+  const std::string basis =
+      QString::fromStdWString(Ziel.substr(schnitt == std::wstring::npos ? 0 : schnitt + 1)).toStdString();
+  for (int versuch = 0; versuch < TempNamen + 100; ++versuch) {
+    const std::string name = versuch < TempNamen ? TempName(basis, versuch) : ZufallsName(basis);
+    Temp = ordner + QString::fromStdString(name).toStdWString();
+    const HANDLE h = ::CreateFileW(Temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+      Griff = h;
+      return true;
+    }
+    const DWORD fehler = ::GetLastError();
+    Temp.clear();
+    // A fixed name may be taken by a folder or by a file being deleted, which answer "access denied".
+    const bool belegt = fehler == ERROR_ACCESS_DENIED && versuch < TempNamen;
+    if (fehler == ERROR_FILE_EXISTS || fehler == ERROR_ALREADY_EXISTS || belegt) continue;
+    if (fehler == ERROR_PATH_NOT_FOUND && OrdnerFehlt(Ziel)) return Scheitert(Ordnergrund(Ziel));
+    return Scheitert(Windowsgrund(fehler));
+  }
+  return Scheitert(EEXIST);
+}
+
+bool TErsetzungWindows::SchreibeTeil(std::string_view teil) {
+  if (!Griff) return Scheitert(QString());
+  TWindowsDatei datei(Griff);
+  const QByteArray bytes = QByteArray::fromRawData(teil.data(), static_cast<qsizetype>(teil.size()));
+  if (Schreiber ? Schreiber(datei, bytes) : datei.write(bytes) == bytes.size()) return true;
+  return Scheitert(datei.errorString());
+}
+
+// The old file gets a second name: as a hard link where the volume has them, else as a copy (FAT32,
+// exFAT), so that its own name goes on holding it until the new file takes that name in one step.
+// Only a file that can be neither linked nor copied is moved aside.
+bool TErsetzungWindows::LegeBeiseite() {
+  for (int nummer = 0; nummer < 100; ++nummer) {
+    const std::wstring neu = Ziel + (nummer == 0 ? std::wstring() : L'.' + std::to_wstring(nummer)) + L".bak";
+    if (::CreateHardLinkW(neu.c_str(), Ziel.c_str(), nullptr)) {
+      Beiseitegelegt = TBeiseite::Verlinkt;
+    } else if (::GetLastError() != ERROR_ALREADY_EXISTS && ::CopyFileW(Ziel.c_str(), neu.c_str(), TRUE)) {
+      Beiseitegelegt = TBeiseite::Kopiert;
+    } else if (::GetLastError() != ERROR_FILE_EXISTS && ::GetLastError() != ERROR_ALREADY_EXISTS &&
+               ::MoveFileExW(Ziel.c_str(), neu.c_str(), MOVEFILE_WRITE_THROUGH)) {
+      Beiseitegelegt = TBeiseite::Umbenannt;
+    }
+    if (Beiseitegelegt != TBeiseite::Nicht) {
+      Bak = neu;
+      Beiseite = QString::fromStdWString(neu);
+      return true;
+    }
+    const DWORD fehler = ::GetLastError();
+    if (fehler != ERROR_FILE_EXISTS && fehler != ERROR_ALREADY_EXISTS) return Scheitert(Windowsgrund(fehler));
+  }
+  return Scheitert(EEXIST);
+}
+
+void TErsetzungWindows::NimmBeiseiteZurueck() {
+  if (Bak.empty()) return;
+  const bool zurueck = Beiseitegelegt == TBeiseite::Umbenannt
+                           ? ::MoveFileExW(Bak.c_str(), Ziel.c_str(), MOVEFILE_WRITE_THROUGH)
+                           : ::DeleteFileW(Bak.c_str());
+  if (zurueck) {
+    Bak.clear();
+    Beiseite.clear();
+    Beiseitegelegt = TBeiseite::Nicht;
+  }
+}
+
+bool TErsetzungWindows::Abschliessen() {
+  if (!Griff || !Fehler.isEmpty()) return Scheitert(QString());
+  const HANDLE griff = Griff;
+  if (!::FlushFileBuffers(griff)) return Scheitert(Windowsgrund(::GetLastError()));
+  Griff = nullptr;
+  if (!::CloseHandle(griff)) return Scheitert(Windowsgrund(::GetLastError()));
+  // Hidden only while it was incomplete.
+  ::SetFileAttributesW(Temp.c_str(), FILE_ATTRIBUTE_NORMAL);
+  if (Aufbewahren && !LegeBeiseite()) return false;
+  // One step: the name holds either the old file or the complete new one.
+  if (!::MoveFileExW(Temp.c_str(), Ziel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    const DWORD fehler = ::GetLastError();
+    NimmBeiseiteZurueck();
+    return Scheitert(Windowsgrund(fehler));
+  }
+  Fertig = true;
+  return true;
+}

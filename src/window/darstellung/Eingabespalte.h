@@ -1,0 +1,34 @@
+#pragma once
+// One input column of the window (Aktuell or Geplant): typed pointers to its controls, read as
+// the stadium it describes, and taken over whole from the other column.
+
+#include <array>
+
+#include "model/Stadion.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class TAuswahlListe;
+class TBeschrifteteEingabe;
+class TUpDown;
+
+struct TEingabespalte {
+  QGroupBox* Gruppe = nullptr;
+  std::array<QGroupBox*, 4> Untergruppen{};  // Anreise, Stadion, Dekoration, Sonstiges
+  std::array<TAuswahlListe*, 9> Stadion{};
+  TAuswahlListe* Parkplatz = nullptr;
+  TAuswahlListe* Nahverkehr = nullptr;
+  TAuswahlListe* Gastronomie = nullptr;
+  std::array<TAuswahlListe*, 4> Dekoration{};
+  QCheckBox* Bernabeu = nullptr;
+  TBeschrifteteEingabe* Eintritt = nullptr;
+  TUpDown* EintrittUpDown = nullptr;
+  TBeschrifteteEingabe* Zuschauer = nullptr;
+  std::array<QLabel*, 3> Beschriftungen{};  // Parkplatz, Nahverkehr, Gastronomie
+
+  // The column's choices as the model reads them.
+  TStadion LiesStadion() const;
+  // Every choice and entry of the other column, in the order of the controls.
+  void Uebernimm(const TEingabespalte& von);
+};

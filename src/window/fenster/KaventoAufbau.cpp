@@ -1,0 +1,379 @@
+// The fixed layout of the window, at 96 dots per inch. Positions follow the alignment of the
+// regions from the edges inwards (FensterLage.h); every control gets its exact objectName, those
+// of the settings file from the parts in persistence/EinstellungsSchluessel.h. Each control is
+// connected to its handler where it is made, once its starting text is set.
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSlider>
+#include <QToolButton>
+#include <array>
+#include <string_view>
+
+#include "FensterLage.h"
+#include "Kavento.h"
+#include "i18n/Meldungen.h"
+#include "model/Katalog.h"
+#include "persistence/EinstellungsSchluessel.h"
+#include "persistence/QText.h"
+#include "window/bilder/Bild.h"
+#include "window/bilder/ProgrammSymbol.h"
+#include "window/bilder/WerkzeugBild.h"
+#include "window/steuerelemente/AuswahlListe.h"
+#include "window/steuerelemente/BeschrifteteEingabe.h"
+#include "window/steuerelemente/Beschriftung.h"
+#include "window/steuerelemente/Gruppe.h"
+#include "window/steuerelemente/Kontrollkaestchen.h"
+#include "window/steuerelemente/Regler.h"
+#include "window/steuerelemente/Skala.h"
+#include "window/steuerelemente/UpDown.h"
+#include "window/steuerelemente/WerkzeugKnopf.h"
+#include "window/steuerelemente/Werkzeugleiste.h"
+
+namespace {
+
+using L = TFensterLage;
+
+constexpr std::array<TVergleich::Spalte, 3> AlleSpalten{TVergleich::Aktuell, TVergleich::Geplant,
+                                                        TVergleich::Aenderung};
+
+std::string_view Spaltenwort(TVergleich::Spalte spalte) { return spalte == TVergleich::Aktuell ? Aktuell : Geplant; }
+
+// A control of the settings file in the column.
+QString Steuer(std::string_view teil, TVergleich::Spalte spalte, int nummer = 0) {
+  return Q(SteuerName(teil, Spaltenwort(spalte), nummer));
+}
+
+QGroupBox* NeueGruppe(const QString& name, const QString& titel, QWidget* parent, const QRect& rechteck) {
+  auto* gruppe = new TGruppe(name, titel, parent);
+  gruppe->setGeometry(rechteck);
+  return gruppe;
+}
+
+TAuswahlListe* NeueListe(const QString& name, TKategorie kategorie, QWidget* parent, int y) {
+  auto* liste = new TAuswahlListe(parent);
+  liste->setObjectName(name);
+  for (const TKatalogEintrag& eintrag : Katalog(kategorie)) liste->addItem(Q(eintrag.Text));
+  liste->setCurrentIndex(0);
+  liste->setGeometry(L::GruppeRand + 3, y, L::ListenBreite, L::ListenHoehe);
+  return liste;
+}
+
+QWidget* NeuesPanel(const QString& name, QWidget* parent, const QRect& rechteck) {
+  auto* panel = new QWidget(parent);
+  panel->setObjectName(name);
+  panel->setGeometry(rechteck);
+  return panel;
+}
+
+TKategorie StandKategorie(int stand) {
+  if (stand == 9) return TKategorie::Rasen;
+  if (stand % 2 == 1) return TKategorie::Kurve;
+  return stand == 4 || stand == 8 ? TKategorie::TribueneOW : TKategorie::TribueneNS;
+}
+
+// Column edges of a grid panel from percentages, rounded so the columns fill the width exactly.
+std::vector<int> Spaltenkanten(int breite, std::initializer_list<int> prozente) {
+  std::vector<int> kanten{0};
+  int summe = 0;
+  for (const int p : prozente) {
+    summe += p;
+    kanten.push_back((breite * summe + 50) / 100);
+  }
+  return kanten;
+}
+
+// Figures keep every digit: they take a smaller font rather than lose one.
+TBeschriftung* AlsFigur(TBeschriftung* label) {
+  label->SetzeArt(TBeschriftung::TArt::Figur);
+  return label;
+}
+
+}  // namespace
+
+TBeschriftung* TKavento::NeuesLabel(const QString& name, const QString& text, QWidget* parent, const QRect& rechteck,
+                                    Qt::Alignment ausrichtung, bool fett) {
+  auto* label = new TBeschriftung(name, text, parent);
+  label->setGeometry(rechteck);
+  label->setAlignment(ausrichtung);
+  if (fett) {
+    QFont schrift = label->font();
+    schrift.setBold(true);
+    label->setFont(schrift);
+  }
+  return label;
+}
+
+void TKavento::BaueFenster() {
+  setObjectName(QStringLiteral("Kavento"));
+  setWindowTitle(QStringLiteral("Kavento (Version "));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(L::Breite, L::Hoehe);
+  setBackgroundRole(QPalette::Button);
+  setAutoFillBackground(true);
+  setWindowIcon(TProgrammSymbol::Symbol());
+  move(0, 0);
+
+  auto* links = NeuesPanel(QStringLiteral("Panel_Links"), this, L::Links);
+  auto* rechts = NeuesPanel(QStringLiteral("Panel_Rechts"), this, L::Rechts);
+  for (const TVergleich::Spalte spalte : {TVergleich::Aktuell, TVergleich::Geplant}) BaueSpalte(links, spalte);
+  BaueStatistik(rechts);
+  BaueVorschau(rechts);
+  BaueWerkzeugzeile();
+  BaueZuschauerleiste();
+}
+
+void TKavento::BaueSpalte(QWidget* links, TVergleich::Spalte spalte) {
+  TEingabespalte& s = Spalten[spalte];
+  const QString wort = Q(Spaltenwort(spalte));
+  s.Gruppe = NeueGruppe(QStringLiteral("GroupBox_") + wort, QLatin1Char(' ') + wort + QLatin1Char(' '), links,
+                        L::Spalte.translated(static_cast<int>(spalte) * L::SpaltenAbstand, 0));
+
+  // The four inner boxes are stacked from the top, 3-pixel margins each.
+  static const std::array<const char*, 4> titel{" Anreise ", " Stadion ", " Dekoration ", " Sonstiges "};
+  static const std::array<int, 4> hoehe{104, 252, 114, 103};
+  int y = L::GruppeOben + 3;
+  for (int i = 0; i < 4; ++i) {
+    const QString rolle = Q(GruppenRolle[i + 1]);
+    s.Untergruppen[i] = NeueGruppe(QStringLiteral("GroupBox_") + rolle + wort, QString::fromUtf8(titel[i]), s.Gruppe,
+                                   QRect(L::GruppeRand + 3, y, L::UntergruppenBreite, hoehe[i]));
+    y += hoehe[i] + 6;
+  }
+  QGroupBox* anreise = s.Untergruppen[0];
+  QGroupBox* stadion = s.Untergruppen[1];
+  QGroupBox* deko = s.Untergruppen[2];
+  QGroupBox* sonstiges = s.Untergruppen[3];
+
+  const QRect beschriftung(L::GruppeRand + 3, L::GruppeOben + 3, L::ListenBreite, 13);
+  s.Beschriftungen[0] = NeuesLabel(QStringLiteral("Label_Parkplatz") + wort, QStringLiteral("Parkplatz:"), anreise,
+                                   beschriftung, Qt::AlignLeft | Qt::AlignVCenter);
+  s.Parkplatz = NeueAuswahl(Steuer(TSteuerTeil::Parkplatz, spalte), TKategorie::Parkplatz, anreise, 34);
+  s.Beschriftungen[1] =
+      NeuesLabel(QStringLiteral("Label_Nahverkehr") + wort, QStringLiteral("Öffentl. Priv. Nahverkehr:"), anreise,
+                 beschriftung.translated(0, 43), Qt::AlignLeft | Qt::AlignVCenter);
+  s.Nahverkehr = NeueAuswahl(Steuer(TSteuerTeil::Nahverkehr, spalte), TKategorie::Nahverkehr, anreise, 77);
+
+  for (int stand = 1; stand <= 9; ++stand) {
+    s.Stadion[stand - 1] = NeueStandliste(Steuer(TSteuerTeil::Stadion, spalte, stand), StandKategorie(stand), stadion,
+                                          L::GruppeOben + (stand - 1) * L::ListenAbstand);
+  }
+  s.Bernabeu = new TKontrollkaestchen(Steuer(TSteuerTeil::Bernabeu, spalte), QStringLiteral("Bernabéu"), stadion);
+  s.Bernabeu->setGeometry(L::GruppeRand + 3, L::GruppeOben + 8 * L::ListenAbstand + L::ListenHoehe + 3 + 2,
+                          L::ListenBreite, 14);
+  connect(s.Bernabeu, &QCheckBox::toggled, this, [this, box = s.Bernabeu] { Change(box); });
+
+  for (int i = 1; i <= 4; ++i) {
+    s.Dekoration[i - 1] = NeueAuswahl(Steuer(TSteuerTeil::Dekoration, spalte, i), TKategorie::Deko, deko,
+                                      L::GruppeOben + (i - 1) * L::ListenAbstand);
+  }
+
+  s.Beschriftungen[2] = NeuesLabel(QStringLiteral("Label_Gastronomie") + wort, QStringLiteral("Gastronomie:"),
+                                   sonstiges, beschriftung, Qt::AlignLeft | Qt::AlignVCenter);
+  s.Gastronomie = NeueAuswahl(Steuer(TSteuerTeil::Gastronomie, spalte), TKategorie::Gastronomie, sonstiges, 34);
+  constexpr int zeile = 34 + L::ListenHoehe + 20;
+  s.Eintritt = new TBeschrifteteEingabe(Steuer(TSteuerTeil::Eintritt, spalte), QStringLiteral("Eintritt:"), sonstiges);
+  // The two edit captions share the row: the ticket caption ends 3 pixels before the spectator
+  // caption, which may take the row to the group's right margin.
+  constexpr int eintrittX = 5, zuschauerX = 55, rechterRand = L::UntergruppenBreite - L::GruppeRand - 3;
+  s.Eintritt->Platziere(eintrittX, zeile, 25, 21, zuschauerX - 3 - eintrittX);
+  s.Eintritt->setText(QStringLiteral("15"));
+  s.Eintritt->BegrenzeEingabe(2);
+  VerbindeZahl(s.Eintritt);
+  s.EintrittUpDown = new TUpDown(QStringLiteral("UpDown_Eintritt") + wort, s.Eintritt, 0, 50, 15, sonstiges);
+  s.EintrittUpDown->setGeometry(30, zeile, 16, 21);
+  s.Zuschauer =
+      new TBeschrifteteEingabe(Steuer(TSteuerTeil::Zuschauer, spalte), QStringLiteral("Zuschauer:"), sonstiges);
+  s.Zuschauer->Platziere(zuschauerX, zeile, 56, 21, rechterRand - zuschauerX);
+  s.Zuschauer->setText(QStringLiteral("500"));
+  VerbindeZahl(s.Zuschauer);
+  VerbindeZuschauer(s.Zuschauer, spalte);
+}
+
+TAuswahlListe* TKavento::NeueAuswahl(const QString& name, TKategorie kategorie, QWidget* parent, int y) {
+  TAuswahlListe* liste = NeueListe(name, kategorie, parent, y);
+  connect(liste, &TAuswahlListe::activated, this, [this, liste] { Change(liste); });
+  return liste;
+}
+
+// A stand list also shows its stand while the pointer or the focus is on it.
+TAuswahlListe* TKavento::NeueStandliste(const QString& name, TKategorie kategorie, QWidget* parent, int y) {
+  TAuswahlListe* liste = NeueListe(name, kategorie, parent, y);
+  connect(liste, &TAuswahlListe::activated, this, [this, liste] { TChange(liste); });
+  connect(liste, &TAuswahlListe::FokusErhalten, this, [this, liste] { SPic(liste); });
+  connect(liste, &TAuswahlListe::ZeigerBetritt, this, [this, liste] { SPic(liste); });
+  connect(liste, &TAuswahlListe::FokusVerloren, this, [this, liste] { DSPic(liste); });
+  connect(liste, &TAuswahlListe::ZeigerVerlaesst, this, [this, liste] { DSPic(liste); });
+  return liste;
+}
+
+// Connected once the entry holds its starting text, which changes no figure.
+void TKavento::VerbindeZahl(TBeschrifteteEingabe* edit) {
+  connect(edit, &QLineEdit::textChanged, this, [this, edit] { NChange(edit); });
+}
+
+// The arrow keys and the context menu have a handler per column, for the column's maximum.
+void TKavento::VerbindeZuschauer(TBeschrifteteEingabe* edit, TVergleich::Spalte spalte) {
+  const bool aktuell = spalte == TVergleich::Aktuell;
+  const auto taste =
+      aktuell ? &TKavento::LabeledEdit_ZuschauerAktuellKeyDown : &TKavento::LabeledEdit_ZuschauerGeplantKeyDown;
+  const auto menue = aktuell ? &TKavento::LabeledEdit_ZuschauerAktuellContextPopup
+                             : &TKavento::LabeledEdit_ZuschauerGeplantContextPopup;
+  connect(edit, &TBeschrifteteEingabe::TasteGedrueckt, this,
+          [this, edit, taste](int t, Qt::KeyboardModifiers m) { (this->*taste)(edit, t, m); });
+  connect(edit, &TBeschrifteteEingabe::KontextmenueAngefordert, this,
+          [this, edit, menue](bool& erledigt) { (this->*menue)(edit, erledigt); });
+}
+
+void TKavento::BaueStatistik(QWidget* rechts) {
+  auto* gruppe = NeueGruppe(QStringLiteral("GroupBox_Statistik"), QStringLiteral(" Statistik "), rechts, L::Statistik);
+  constexpr int breite = L::StatistikBreite;
+  auto* raster =
+      NeuesPanel(QStringLiteral("GridPanel_Statistik"), gruppe, QRect(L::GruppeRand, L::GruppeOben, breite, 236));
+  const std::vector<int> x = Spaltenkanten(breite, {40, 20, 20, 20});
+  static const std::array<int, 12> hoehe{18, 18, 18, 23, 18, 18, 23, 23, 18, 23, 18, 18};
+  std::array<int, 13> y{};
+  for (int r = 0; r < 12; ++r) y[r + 1] = y[r] + hoehe[r];
+  const auto zelle = [&](int zeile, int spalte) {
+    return QRect(x[spalte] + 3, y[zeile] + 1, x[spalte + 1] - x[spalte] - 6, hoehe[zeile] - 2);
+  };
+  const Qt::Alignment titel = Qt::AlignRight | Qt::AlignVCenter;
+  const Qt::Alignment mitte = Qt::AlignHCenter | Qt::AlignVCenter;
+
+  static const std::array<const char*, 3> kopf{"Vorher", "Nachher", "Änderung"};
+  for (const TVergleich::Spalte spalte : AlleSpalten) {
+    NeuesLabel(QStringLiteral("Label_") + Q(StatistikNamen[spalte]), QString::fromUtf8(kopf[spalte]), raster,
+               zelle(0, spalte + 1), mitte, true);
+  }
+  // Titles of rows 1 to 11, and the initial figures of the start configuration.
+  static const std::array<const char*, 11> zeilenTitel{
+      "Stadionkapazität",      "Anreisekapazität",      "Gastronomiekapazität", "Unterhalt Stadion",
+      "Unterhalt Anreise",     "Unterhalt Gastronomie", "Reputation",           "Ticket Einnahmen",
+      "Gastronomie Einnahmen", "Überkapazität von",     "Überkapazität bei"};
+  static const std::array<const char*, 9> anfang{"500", "500", "0", "0", "0", "0", "0", "7.500", "0"};
+  for (int r = 1; r <= 11; ++r) {
+    const QString name = Q(StatistikNamen[r + 2]);
+    QLabel* titelLabel =
+        NeuesLabel(QStringLiteral("Label_") + name, QString::fromUtf8(zeilenTitel[r - 1]), raster, zelle(r, 0), titel);
+    for (const TVergleich::Spalte spalte : AlleSpalten) {
+      // The over-capacity rows have no change column.
+      if (r >= 10 && spalte == TVergleich::Aenderung) continue;
+      const QString text =
+          r <= 9 ? (spalte == TVergleich::Aenderung ? QStringLiteral("0") : QString::fromUtf8(anfang[r - 1]))
+                 : (r == 10 ? QStringLiteral("0") : QString());
+      TBeschriftung* wert = NeuesLabel(QStringLiteral("Label_") + name + Q(StatistikNamen[spalte]), text, raster,
+                                       zelle(r, spalte + 1), mitte);
+      if (r <= 10) AlsFigur(wert);
+      if (r <= 9) Statistik.Labels.Wert[r - 1][spalte] = wert;
+      if (r == 10) Statistik.Labels.UeberkapazitaetVon[spalte] = wert;
+      if (r == 11) Statistik.Labels.UeberkapazitaetBei[spalte] = wert;
+    }
+    if (r == 11) {
+      Statistik.Labels.UeberkapazitaetBeiTitel = titelLabel;
+      titelLabel->hide();
+    }
+  }
+
+  // Totals: titles right-aligned with 3-pixel margins, values right-aligned 15 pixels from the edge.
+  auto* summen = NeuesPanel(QStringLiteral("GridPanel_Aenderung"), gruppe, QRect(L::GruppeRand, 296, breite, 80));
+  const std::vector<int> sx = Spaltenkanten(breite, {40, 60});
+  static const std::array<const char*, 4> summenTitel{"Umbaukosten gesamt", "Veränderung Ausgaben",
+                                                      "Veränderung Einnahmen", "Veränderung gesamt"};
+  std::array<QLabel*, 4> summenWert{};
+  std::array<QLabel*, 4> summenTitelLabel{};
+  for (int r = 0; r < 4; ++r) {
+    const QString name = Q(StatistikNamen[14 + r]);
+    const bool fett = r == 3;
+    summenTitelLabel[r] = NeuesLabel(QStringLiteral("Label_") + name, QString::fromUtf8(summenTitel[r]), summen,
+                                     QRect(3, r * 20 + 3, sx[1] - 6, 14), titel, fett);
+    summenWert[r] = AlsFigur(NeuesLabel(QStringLiteral("Label_") + name + Q(Aenderung), QStringLiteral("0"), summen,
+                                        QRect(sx[1] + 3, r * 20 + 3, sx[2] - sx[1] - 18, 14), titel, fett));
+  }
+  Statistik.Labels.UmbauKosten = summenWert[0];
+  Statistik.Labels.Ausgaben = summenWert[1];
+  Statistik.Labels.Einnahmen = summenWert[2];
+  Statistik.Labels.Gesamt = summenWert[3];
+  Statistik.Labels.GesamtTitel = summenTitelLabel[3];
+
+  // The two sentences carry a number each, which they keep as a figure does.
+  Statistik.Labels.Amortisierung = AlsFigur(NeuesLabel(QStringLiteral("Label_Amortisierung"), QString(), gruppe,
+                                                       QRect(L::GruppeRand + 6, 386, breite - 12, 13), titel));
+  Statistik.Labels.MoeglicheAmortisierung =
+      AlsFigur(NeuesLabel(QStringLiteral("Label_MoeglicheAmortisierung"), QString(), gruppe,
+                          QRect(L::GruppeRand + 6, 399, breite - 12, 13), titel));
+}
+
+void TKavento::BaueVorschau(QWidget* rechts) {
+  auto* gruppe =
+      NeueGruppe(QStringLiteral("GroupBox_Tribuene"), QStringLiteral(" Gewählte Tribüne  "), rechts, L::Tribuene);
+  Vorschau.Bild = new TBild(QStringLiteral("Image_Stadion"), gruppe);
+  Vorschau.Bild->setGeometry(L::GruppeRand + 3, L::GruppeOben + 3, 224, 163);
+  Vorschau.Bild->SetzeBild(TStandVorschau::Vorschaubild(0, Qt::white, devicePixelRatioF()));
+  Vorschau.Name = NeuesLabel(QStringLiteral("Label_Tribuene"), QString(), gruppe,
+                             QRect(L::GruppeRand + 8, L::GruppeOben + 3, L::StatistikBreite - 16, 13),
+                             Qt::AlignRight | Qt::AlignTop);
+  NeuesLabel(QStringLiteral("Label_Copyright"), Q(MeldungVorgaben[mHinweis]), gruppe,
+             QRect(L::GruppeRand + 8, L::GruppeOben + 169 - 8 - 13, L::StatistikBreite - 16, 13),
+             Qt::AlignRight | Qt::AlignBottom);
+}
+
+void TKavento::BaueWerkzeugzeile() {
+  auto* zeile = NeuesPanel(QStringLiteral("GridPanel_Gesamt"), this, L::Werkzeugzeile);
+  auto* leiste = new TWerkzeugleiste(QStringLiteral("ToolBar_Buttons"), zeile);
+  leiste->setGeometry(L::Werkzeugleiste);
+  const auto knopf = [&](const QString& name, int bild, const QString& text, void (TKavento::*klick)()) {
+    auto* k = new TWerkzeugKnopf(name, QIcon(QPixmap::fromImage(TWerkzeugBild::Bild(bild, devicePixelRatioF()))), text,
+                                 leiste);
+    k->setGeometry(0, 1, text.isEmpty() ? 24 : k->sizeHint().width(), 22);
+    connect(k, &QToolButton::clicked, this, klick);
+  };
+  const auto trenner = [&](const QString& name, int breite) {
+    auto* linie = new QFrame(leiste);
+    linie->setObjectName(name);
+    linie->setFrameShape(QFrame::VLine);
+    linie->setFrameShadow(QFrame::Sunken);
+    linie->setGeometry(0, 3, breite, 18);
+  };
+  knopf(QStringLiteral("ToolButton_NeuLaden"), 0, QStringLiteral("Neu laden"), &TKavento::ToolButton_NeuLadenClick);
+  knopf(QStringLiteral("ToolButton_Speichern"), 1, QStringLiteral("Speichern"), &TKavento::ToolButton_SpeichernClick);
+  trenner(QStringLiteral("ToolButton_Trenner1"), 9);
+  knopf(QStringLiteral("ToolButton_AktuellZuGeplant"), 2, QString(), &TKavento::ToolButton_AktuellZuGeplantClick);
+  knopf(QStringLiteral("ToolButton_GeplantZuAktuell"), 3, QString(), &TKavento::ToolButton_GeplantZuAktuellClick);
+  trenner(QStringLiteral("ToolButton_Trenner2"), 8);
+  leiste->Ordne();
+
+  StarsVerwenden =
+      new TKontrollkaestchen(Q(TSteuerTeil::StarsVerwenden),
+                             QStringLiteral("Bei mehrstufigem Ausbau, Zwischenstufen mit Stars verwenden"), zeile);
+  StarsVerwenden->setGeometry(L::Stars);
+  connect(StarsVerwenden, &QCheckBox::toggled, this, [this] { Change(StarsVerwenden); });
+}
+
+void TKavento::BaueZuschauerleiste() {
+  auto* leiste = NeuesPanel(QStringLiteral("Panel_Zuschauer"), this, L::Zuschauerleiste);
+  // One line: a wrapped caption would lose its second line in the 19 pixels.
+  NeuesLabel(QStringLiteral("Label_Zuschauer"), QStringLiteral("Zuschauerzahl"), leiste, QRect(6, 3, 91, 19),
+             Qt::AlignLeft | Qt::AlignVCenter);
+  ZuschauerRegler = new TRegler(QStringLiteral("TrackBar_Zuschauer"), leiste);
+  ZuschauerRegler->setRange(0, 11);
+  ZuschauerRegler->setSingleStep(1);
+  ZuschauerRegler->setPageStep(2);
+  ZuschauerRegler->setTickPosition(QSlider::NoTicks);
+  ZuschauerRegler->setGeometry(97, 0, 621, 25);
+  connect(ZuschauerRegler, &QSlider::valueChanged, this, &TKavento::TrackBar_ZuschauerChange);
+
+  auto* raster = NeuesPanel(QStringLiteral("GridPanel_Zuschauer"), leiste, QRect(3, 25, 722, 16));
+  NeuesLabel(QStringLiteral("Label_ZuschauerWaehle"), QStringLiteral("Wähle:"), raster, QRect(3, 0, 67, 16),
+             Qt::AlignLeft | Qt::AlignVCenter);
+  ZuschauerManuell = NeuesLabel(QStringLiteral("Label_ZuschauerManuell"), QStringLiteral("Manuell"), raster,
+                                QRect(70, 0, 70, 16), Qt::AlignHCenter | Qt::AlignVCenter);
+  auto* skala = new TSkala(QStringLiteral("Label_ZuschauerProzent"),
+                           QStringLiteral("50%           55%          60%           65%          70%           75%"
+                                          "          80%           85%          90%           95%          100%"),
+                           ZuschauerRegler, 1, raster);
+  skala->setGeometry(140, 0, 582, 16);
+  skala->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  ZuschauerSkala = skala;
+}
