@@ -177,9 +177,8 @@ std::string Utf8Bereinigt(std::string_view rest) {
   return ergebnis;
 }
 
-// Valid UTF-8 with at least one character beyond ASCII: what Linux editors write. Windows-1252
-// text with umlauts almost never passes, since an umlaut byte alone is no valid sequence; pure
-// ASCII reads the same either way.
+}  // namespace
+
 bool IstMehrbyteUtf8(std::string_view bytes) {
   bool mehrbyte = false;
   std::size_t pos = 0;
@@ -191,8 +190,6 @@ bool IstMehrbyteUtf8(std::string_view bytes) {
   }
   return mehrbyte;
 }
-
-}  // namespace
 
 namespace {
 

@@ -20,6 +20,11 @@ unsigned char Win1252Gross(unsigned char byte);
 // Windows-1252. Malformed UTF-8 or UTF-16 after a mark becomes U+FFFD, one per bad sequence.
 std::string TextdateiNachUtf8(std::string_view bytes);
 
+// Valid UTF-8 with at least one character beyond ASCII: what Linux editors write, and what a file
+// without a byte-order mark is read as. Windows-1252 text with umlauts almost never passes, since
+// an umlaut byte alone is no valid sequence; pure ASCII reads the same either way.
+bool IstMehrbyteUtf8(std::string_view bytes);
+
 // The same choice of encoding, for a file kept in Windows-1252: brings the bytes into
 // Windows-1252 in place (every encoding above takes at least one byte per character, so the text
 // never grows). Characters outside the code page and malformed sequences become '?', one per

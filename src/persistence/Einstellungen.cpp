@@ -6,6 +6,7 @@
 #include <functional>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "DateiErsetzen.h"
 #include "DateiLesen.h"
@@ -27,6 +28,9 @@ struct TSpaltenSektion {
 constexpr std::array<TSpaltenSektion, 2> SpaltenSektionen{{{"Vorher", Aktuell}, {"Nachher", Geplant}}};
 
 using TAusgabe = TDateiErsetzen::TAusgabe;
+
+// A line before the first section (dropped when read) that no UTF-8 reader accepts: "äöü".
+constexpr std::string_view Win1252Kennzeichen = "; Windows-1252: \xE4\xF6\xFC\r\n";
 
 // A text value for its control. Windows-1252 differs from Latin-1 only in 80 to 9F, so the value
 // is widened at once and only those characters are looked up: no third copy of a large value.
@@ -238,7 +242,14 @@ void TEinstellungen::Laden(TEinstellungsFormular& formular) {
         } catch (...) {
           fehler = MeldungMit(mNichtGeladen, pfad, Q(Meldung(mUnbekannterFehler)));
         }
-        Schreibe([&ini](const TAusgabe& ausgabe) { return ini.Schreiben(ausgabe); }, mNichtErstellt, fehler);
+        // Bytes that only the dropped lines made invalid UTF-8 would read as UTF-8 next time and
+        // change their values: a comment of umlauts keeps the file Windows-1252.
+        const bool kennzeichnen = ini.SiehtAusWieUtf8();
+        Schreibe(
+            [&ini, kennzeichnen](const TAusgabe& ausgabe) {
+              return (!kennzeichnen || ausgabe(Win1252Kennzeichen)) && ini.Schreiben(ausgabe);
+            },
+            mNichtErstellt, fehler);
       }
     } catch (const std::bad_alloc&) {
       Melde(fehler, MeldungMit(mNichtGeladen, pfad, Speicherfehler()));

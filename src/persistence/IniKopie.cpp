@@ -292,3 +292,5 @@ bool LiesWahrheitswert(std::optional<std::string_view> wert, bool vorgabe) {
 std::string LiesText(std::optional<std::string_view> wert, std::string_view vorgabe) {
   return std::string(wert ? *wert : vorgabe);
 }
+
+bool TIniKopie::SiehtAusWieUtf8() const { return IstMehrbyteUtf8(Puffer); }

@@ -33,6 +33,10 @@ public:
   // Stops and returns false as soon as ausgabe does.
   bool Schreiben(const std::function<bool(std::string_view teil)>& ausgabe) const;
 
+  // Whether the written bytes would be taken for UTF-8 when read back (TextdateiNachWin1252): valid
+  // UTF-8 beyond ASCII. The structure the writer adds is ASCII and starts with '[', never a mark.
+  bool SiehtAusWieUtf8() const;
+
   // Everything after the '=' of the key's last occurrence in the section's last occurrence,
   // or nothing when the section or the key is missing. Valid until the next Setzen.
   std::optional<std::string_view> Wert(std::string_view sektion, std::string_view schluessel) const;

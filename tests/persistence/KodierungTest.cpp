@@ -122,3 +122,14 @@ TEST(Kodierung, JedeKodierungLaedtDenselbenPlanUndWirdWindows1252) {
     EXPECT_EQ(g.Ordner, QStringList{QStringLiteral("settings.ini")});
   }
 }
+
+// A Windows-1252 file that only its dropped lines kept from being valid UTF-8: its value "Ã¤"
+// stays those two bytes through every later load, and the file stays as the first load wrote it.
+TEST(Kodierung, WindowsDateiWieUtf8BleibtBeimZweitenLaden) {
+  const QByteArray datei = QByteArray("o\xBB\xBF\r\n[Information]\r\nVersion=9\r\n[Vorher]\r\nNotiz=\xC3\xA4\r\n");
+  const TGeladen erste = Lade(datei);
+  EXPECT_TRUE(erste.Formular.Fehler.isEmpty());
+  EXPECT_TRUE(erste.Danach.contains("\r\nNotiz=\xC3\xA4\r\n")) << Zeige(erste.Danach);
+  const TGeladen zweite = Lade(erste.Danach);
+  EXPECT_EQ(Zeige(zweite.Danach), Zeige(erste.Danach));
+}
