@@ -58,31 +58,7 @@ installiere() {
   wine "$setup" /S "$@" >/dev/null 2>&1 || scheitert "setup.exe /S $* ended with $?"
 }
 
-# The window of a program, by its exact caption.
-warte_auf_fenster() {
-  local titel=$1 id
-  for _ in $(seq 1 300); do
-    id=$(xdotool search --onlyvisible --name "^${titel}\$" 2>/dev/null | head -n1) || true
-    [[ -n $id ]] && {
-      echo "$id"
-      return 0
-    }
-    sleep 0.2
-  done
-  return 1
-}
-warte_auf_ende() {
-  local pid=$1
-  for _ in $(seq 1 300); do
-    kill -0 "$pid" 2>/dev/null || {
-      wait "$pid" 2>/dev/null || true
-      return 0
-    }
-    sleep 0.2
-  done
-  kill "$pid" 2>/dev/null || true
-  return 1
-}
+source "$hier/warten.sh"
 
 # A window's picture once it has stopped changing: two grabs in a row alike.
 #   ruhiges_bild WINDOW FILE [A PICTURE IT MUST DIFFER FROM]

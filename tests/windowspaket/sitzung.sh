@@ -33,32 +33,7 @@ scheitert() {
   fehler=1
 }
 
-# The window of a program started in the background, by its exact caption.
-warte_auf_fenster() {
-  local titel=$1 id
-  for _ in $(seq 1 300); do
-    id=$(xdotool search --onlyvisible --name "^${titel}\$" 2>/dev/null | head -n1) || true
-    [[ -n $id ]] && {
-      echo "$id"
-      return 0
-    }
-    sleep 0.2
-  done
-  return 1
-}
-
-warte_auf_ende() {
-  local pid=$1
-  for _ in $(seq 1 150); do
-    kill -0 "$pid" 2>/dev/null || {
-      wait "$pid" 2>/dev/null || true
-      return 0
-    }
-    sleep 0.2
-  done
-  kill "$pid" 2>/dev/null || true
-  return 1
-}
+source "$hier/warten.sh"
 
 # Starts a program in a folder, presses keys in its window, closes it as its close button does,
 # and waits until it has ended.
