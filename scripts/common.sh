@@ -36,8 +36,10 @@ install_missing() {
   local sudo_=""
   [[ $(id -u) == 0 ]] || sudo_=sudo
   echo "Installing: ${missing[*]}"
-  $sudo_ apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_ apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # Another apt run (scripts/test prepares the Windows stage beside the Linux one) is waited for.
+  $sudo_ apt-get -o DPkg::Lock::Timeout=900 update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo_ apt-get -o DPkg::Lock::Timeout=900 install -y -qq \
+    --no-install-recommends "${missing[@]}" >/dev/null
 }
 
 # Configures with the given options and builds everything.

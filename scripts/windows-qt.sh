@@ -1,17 +1,25 @@
 # Qt for 64-bit Windows, cross-built once from Debian's own Qt source (the same version as the
 # Linux Qt, so Debian's moc, rcc and uic serve it) and kept in a cache outside the checkout.
-# Sourced by scripts/windows after common.sh; sets QT_WINDOWS to the finished installation.
+# Sourced by scripts/windows and scripts/test after common.sh; sets QT_WINDOWS to the finished
+# installation.
 
 # Only what Kavento and its tests use: Core, Gui, Widgets, Test, the Windows and offscreen
 # platforms, the Windows style. Shared libraries keep to Qt's LGPL.
 QT_WINDOWS_OPTIONS=(
   -DBUILD_SHARED_LIBS=ON
   -DCMAKE_BUILD_TYPE=Release
+  # -O2 throughout: Qt would build Core and Gui with -O3, which costs build time on every new
+  # machine and buys the planner nothing.
+  -DQT_USE_DEFAULT_CMAKE_OPTIMIZATION_FLAGS=ON
+  "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG"
+  "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
   -DQT_BUILD_EXAMPLES=OFF
   -DQT_BUILD_TESTS=OFF
   -DINPUT_opengl=no
   -DFEATURE_opengl=OFF
   -DFEATURE_vulkan=OFF
+  # The Direct2D platform plug-in; Kavento runs on the qwindows one.
+  -DFEATURE_direct2d=OFF
   -DFEATURE_sql=OFF
   -DFEATURE_network=OFF
   -DFEATURE_dbus=OFF
@@ -37,6 +45,8 @@ QT_WINDOWS_OPTIONS=(
   -DFEATURE_system_doubleconversion=OFF
 )
 QT_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix qt6-base-dev-tools ninja-build dpkg-dev xz-utils)
+# What the Windows build's tests, zip, installer and desktop session need beyond that.
+WINDOWS_PACKAGES=(wine wine64 fonts-wine libgtest-dev zip unzip xvfb xauth xdotool imagemagick x11-utils python3-xlib nsis git)
 
 # The Qt source version follows the installed host tools, which must match it exactly.
 qt_windows_version() {
@@ -120,4 +130,10 @@ build_qt_windows() {
   cmake --install "$arbeit/bau" >/dev/null
   rm -rf "$arbeit"
   touch "$QT_WINDOWS/.fertig"
+}
+
+# Everything the Windows stage needs before it starts: its packages and Qt for Windows.
+prepare_windows() {
+  install_missing "${QT_WINDOWS_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+  build_qt_windows
 }
