@@ -18,8 +18,9 @@ QT_WINDOWS_OPTIONS=(
   -DINPUT_opengl=no
   -DFEATURE_opengl=OFF
   -DFEATURE_vulkan=OFF
-  # The Direct2D platform plug-in; Kavento runs on the qwindows one.
-  -DFEATURE_direct2d=OFF
+  # The Direct2D platform plug-in, which Kavento never loads. Only its own feature: turning off
+  # direct2d itself also drops the DirectWrite font database that the qwindows plug-in links.
+  -DFEATURE_direct2d1_1=OFF
   -DFEATURE_sql=OFF
   -DFEATURE_network=OFF
   -DFEATURE_dbus=OFF
