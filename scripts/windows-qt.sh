@@ -1,7 +1,6 @@
 # Qt for 64-bit Windows, cross-built once from Debian's own Qt source (the same version as the
 # Linux Qt, so Debian's moc, rcc and uic serve it) and kept in a cache outside the checkout.
-# Sourced by scripts/windows and scripts/test after common.sh; sets QT_WINDOWS to the finished
-# installation.
+# Sourced by scripts/windows after common.sh; sets QT_WINDOWS to the finished installation.
 
 # Only what Kavento and its tests use: Core, Gui, Widgets, Test, the Windows and offscreen
 # platforms, the Windows style. Shared libraries keep to Qt's LGPL.
@@ -46,8 +45,6 @@ QT_WINDOWS_OPTIONS=(
   -DFEATURE_system_doubleconversion=OFF
 )
 QT_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix qt6-base-dev-tools ninja-build dpkg-dev xz-utils)
-# What the Windows build's tests, zip, installer and desktop session need beyond that.
-WINDOWS_PACKAGES=(wine wine64 fonts-wine libgtest-dev zip unzip xvfb xauth xdotool imagemagick x11-utils python3-xlib nsis git)
 
 # The Qt source version follows the installed host tools, which must match it exactly.
 qt_windows_version() {
@@ -99,7 +96,7 @@ build_qt_windows() {
     echo "Qt for Windows: $QT_WINDOWS"
     return 0
   fi
-  echo "Building Qt $version for Windows into $QT_WINDOWS (once; about 40 minutes on 2 cores)"
+  echo "Building Qt $version for Windows into $QT_WINDOWS (once; about 30 minutes on 2 cores)"
   local arbeit=$QT_WINDOWS.arbeit
   if [[ ! -f $arbeit/quelle/.ausgepackt ]]; then
     rm -rf "$arbeit"
@@ -131,10 +128,4 @@ build_qt_windows() {
   cmake --install "$arbeit/bau" >/dev/null
   rm -rf "$arbeit"
   touch "$QT_WINDOWS/.fertig"
-}
-
-# Everything the Windows stage needs before it starts: its packages and Qt for Windows.
-prepare_windows() {
-  install_missing "${QT_WINDOWS_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
-  build_qt_windows
 }
