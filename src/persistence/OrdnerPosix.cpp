@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -123,14 +122,6 @@ TOrdner Kopie(const TOrdner& ordner) {
     if (fd < 0) fehler = errno;
   }
   return TOrdner(fd, ordner.Name(), fehler);
-}
-
-TOrdner Unterordner(const TOrdner& ordner, const std::string& pfad) {
-  const QString name = QFile::decodeName(QByteArray(pfad.data(), static_cast<qsizetype>(pfad.size())));
-  QString anzeige = pfad.starts_with('/') ? name : ordner.Datei(name.toStdString());
-  const int fd = OeffneOrdner(ordner.Griff(), pfad.c_str());
-  const int fehler = fd < 0 ? errno : 0;
-  return TOrdner(fd, std::move(anzeige), fehler);
 }
 
 bool Geloescht(const TOrdner& ordner) {
