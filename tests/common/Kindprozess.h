@@ -241,29 +241,61 @@ public:
     if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return false;
     const long hoerer = ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &programm);
     if (hoerer < 0) return false;
-    // The listener goes to the test as an open file (SCM_RIGHTS).
-    char byte = 'h';
-    iovec teil{&byte, 1};
-    alignas(cmsghdr) char platz[CMSG_SPACE(sizeof(int))] = {};
-    msghdr nachricht{};
-    nachricht.msg_iov = &teil;
-    nachricht.msg_iovlen = 1;
-    nachricht.msg_control = platz;
-    nachricht.msg_controllen = sizeof platz;
-    cmsghdr* kopf = CMSG_FIRSTHDR(&nachricht);
+    TMitDatei brief;
+    cmsghdr* kopf = CMSG_FIRSTHDR(&brief.Nachricht);
     kopf->cmsg_level = SOL_SOCKET;
     kopf->cmsg_type = SCM_RIGHTS;
     kopf->cmsg_len = CMSG_LEN(sizeof(int));
     const int fd = static_cast<int>(hoerer);
     std::memcpy(CMSG_DATA(kopf), &fd, sizeof fd);
-    const bool gesendet = ::sendmsg(Paar[1], &nachricht, 0) == 1;
+    const bool gesendet = ::sendmsg(Paar[1], &brief.Nachricht, 0) == 1;
     ::close(fd);
     return gesendet;
   }
 
   // In the test: waits until the child is held in the call; false when the child ended first.
-  bool Erwarte() {
-    if (!Empfange()) return false;
+  bool Erwarte() { return Empfange() && Naechster(Gehalten); }
+
+  // In the test: lets the held call run on, and every later one, until the child ends.
+  void LassLaufen() {
+    if (Hoerer < 0) return;
+    std::uint64_t id = Gehalten;
+    do {
+      Weiter(id);
+    } while (Naechster(id));
+  }
+
+private:
+  // One byte with room for an open file beside it (SCM_RIGHTS).
+  struct TMitDatei {
+    TMitDatei() {
+      Nachricht.msg_iov = &Teil;
+      Nachricht.msg_iovlen = 1;
+      Nachricht.msg_control = Platz;
+      Nachricht.msg_controllen = sizeof Platz;
+    }
+    TMitDatei(const TMitDatei&) = delete;
+    TMitDatei& operator=(const TMitDatei&) = delete;
+    char Byte = 'h';
+    iovec Teil{&Byte, 1};
+    alignas(cmsghdr) char Platz[CMSG_SPACE(sizeof(int))] = {};
+    msghdr Nachricht{};
+  };
+
+  // The listener from the child, once; the test's copy of the child's end closed, so that the
+  // child's end shows as the pair's end.
+  bool Empfange() {
+    if (Paar[1] >= 0) ::close(std::exchange(Paar[1], -1));
+    if (Hoerer >= 0) return true;
+    TMitDatei brief;
+    if (::recvmsg(Paar[0], &brief.Nachricht, MSG_CMSG_CLOEXEC) != 1) return false;
+    const cmsghdr* kopf = CMSG_FIRSTHDR(&brief.Nachricht);
+    if (kopf == nullptr || kopf->cmsg_type != SCM_RIGHTS) return false;
+    std::memcpy(&Hoerer, CMSG_DATA(kopf), sizeof Hoerer);
+    return Hoerer >= 0;
+  }
+  // Waits for the child's next held call; false once the child has ended.
+  bool Naechster(std::uint64_t& id) const {
     for (;;) {
       pollfd warte[2] = {{Hoerer, POLLIN, 0}, {Paar[0], POLLIN, 0}};
       if (::poll(warte, 2, -1) < 0) {
@@ -273,54 +305,14 @@ public:
       if ((warte[0].revents & POLLIN) != 0) {
         seccomp_notif aufruf{};
         if (::ioctl(Hoerer, SECCOMP_IOCTL_NOTIF_RECV, &aufruf) == 0) {
-          Gehalten = aufruf.id;
+          id = aufruf.id;
           return true;
         }
         continue;  // the caller ended meanwhile
       }
-      // The child's end of the pair closed: it ended.
+      // The pair's end (the child is gone) or the listener's (no one left under the filter).
       if (warte[1].revents != 0 || warte[0].revents != 0) return false;
     }
-  }
-
-  // In the test: lets the held call run on, and every later one, until the child ends.
-  void LassLaufen() {
-    if (Hoerer < 0) return;
-    Weiter(Gehalten);
-    for (;;) {
-      pollfd warte[2] = {{Hoerer, POLLIN, 0}, {Paar[0], POLLIN, 0}};
-      if (::poll(warte, 2, -1) < 0) {
-        if (errno == EINTR) continue;
-        return;
-      }
-      if ((warte[0].revents & POLLIN) != 0) {
-        seccomp_notif aufruf{};
-        if (::ioctl(Hoerer, SECCOMP_IOCTL_NOTIF_RECV, &aufruf) == 0) Weiter(aufruf.id);
-        continue;
-      }
-      if (warte[1].revents != 0 || warte[0].revents != 0) return;
-    }
-  }
-
-private:
-  // The listener from the child, once; the test's copy of the child's end closed, so that the
-  // child's end shows as the pair's end.
-  bool Empfange() {
-    if (Paar[1] >= 0) ::close(std::exchange(Paar[1], -1));
-    if (Hoerer >= 0) return true;
-    char byte = 0;
-    iovec teil{&byte, 1};
-    alignas(cmsghdr) char platz[CMSG_SPACE(sizeof(int))] = {};
-    msghdr nachricht{};
-    nachricht.msg_iov = &teil;
-    nachricht.msg_iovlen = 1;
-    nachricht.msg_control = platz;
-    nachricht.msg_controllen = sizeof platz;
-    if (::recvmsg(Paar[0], &nachricht, MSG_CMSG_CLOEXEC) != 1) return false;
-    const cmsghdr* kopf = CMSG_FIRSTHDR(&nachricht);
-    if (kopf == nullptr || kopf->cmsg_type != SCM_RIGHTS) return false;
-    std::memcpy(&Hoerer, CMSG_DATA(kopf), sizeof Hoerer);
-    return Hoerer >= 0;
   }
   void Weiter(std::uint64_t id) const {
     seccomp_notif_resp antwort{};

@@ -25,6 +25,7 @@
 #include "EinfachesFormular.h"
 #include "Grenzfaelle.h"
 #include "Kindprozess.h"
+#include "persistence/DateiLesen.h"
 #include "persistence/Einstellungen.h"
 #include "persistence/Ordner.h"
 
@@ -338,6 +339,12 @@ TEST_F(GeteilterPfad, FremderOrdnerLinkImWegWirdNieGefolgt) {
     const QStringList otherapp = Eintraege(Absolut("zuhause/otherapp"));
     kind::ImKind([&] {
       AlsSpieler();
+      // A tool's read by the whole path keeps to the same rule.
+      const TDateiLesen::TErgebnis pfad = TDateiLesen::Lesen(Absolut("G") + QLatin1Char('/') + QLatin1String(fall.Weg));
+      EXPECT_EQ(pfad.Art, fall.Landet != nullptr ? TDateiLesen::TArt::Gelesen : TDateiLesen::TArt::Fehler);
+      if (fall.Landet == nullptr) {
+        EXPECT_EQ(pfad.Grund, Lokal(EACCES));
+      }
       Starte();
       if (fall.Landet != nullptr) {
         EXPECT_TRUE(Formular.Fehler.isEmpty()) << Formular.Fehler.join(QLatin1Char('\n')).toStdString();
