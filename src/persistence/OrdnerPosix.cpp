@@ -111,7 +111,7 @@ TOrdner TOrdner::Von(const QString& pfad) {
   // The path is walked as a link's is, under the same rule on other users' links.
   const QByteArray name = pfad.isEmpty() ? QByteArrayLiteral(".") : QFile::encodeName(pfad);
   const int anfang = ::open(name.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-  const TOrdner start(anfang, pfad, anfang < 0 ? errno : 0);
+  const TOrdner start(anfang, QString(), anfang < 0 ? errno : 0);
   const TLinkZiel ziel = FolgeLinks(start, std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
   if (ziel.Fehler != 0 || ziel.Fehlt) {
     o.Oeffnungsfehler = ziel.Fehlt ? ENOENT : ziel.Fehler;
