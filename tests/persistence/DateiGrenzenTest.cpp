@@ -235,7 +235,7 @@ TEST_F(DateiGrenzen, FremderLinkWirdNieBeschrieben) {
 // The drills of a player and another member of a shared group with links in the path: the
 // player's home (a working folder of the player's, another program's folder, a folder of the
 // player's that the save may go to), the group folder G (the member's, 2775) with the player's
-// folder "plan" in it, and the member's own folder. Files of a start are those the test reads back.
+// folder "plan" in it, and the member's own folder; made anew for each case.
 class GeteilterPfad : public DateiGrenzen {
 protected:
   void SetUp() override {
@@ -313,8 +313,8 @@ TEST_F(GeteilterPfad, FremderOrdnerLinkImWegWirdNieGefolgt) {
   const struct {
     const char* Name;
     const char* Weg;     // the player's link, from G
-    uid_t Wer;           // who plants a link (none for Nobody with no Ort)
-    const char* Ort;     // where in G, replacing what is there
+    uid_t Wer;           // who plants a link at Ort
+    const char* Ort;     // where, replacing what is there; none: nothing planted
     const char* Ziel;    // where the planted link leads
     const char* Landet;  // where the save lands; none: refused
   } faelle[] = {
