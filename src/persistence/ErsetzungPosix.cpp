@@ -130,7 +130,7 @@ bool TErsetzungPosix::Beginne() {
     if (S_ISDIR(st.st_mode)) return Scheitert(EISDIR);
     if (!S_ISREG(st.st_mode)) return Scheitert(TDateiLesen::KeineGewoehnlicheDatei());
     // A write-protected file stays as it is, even where the folder would allow the rename.
-    if (::faccessat(ordner, Ziel.c_str(), W_OK, AT_EACCESS) != 0) return Scheitert(errno);
+    if (::faccessat(ordner, Ziel.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) return Scheitert(errno);
     const TDateiLesen::TErgebnis alt = TDateiLesen::Pruefen(*ZielOrdner, Ziel);
     // What cannot be read through a link is not written through it either.
     if (alt.Art == TDateiLesen::TArt::Fehler && ziel.Verknuepft) return Scheitert(alt.Grund);

@@ -9,17 +9,17 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
-#include <utility>
+#include <string_view>
+
+#include "Verknuepfung.h"
 
 namespace {
 
 // Opens a folder for the program's files: readable where allowed, so that it can be synced; a
 // folder the user may enter but not list still serves for opening and renaming by name.
-int OeffneOrdner(int basis, const char* name) {
-  const int fd = ::openat(basis, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-#ifdef O_PATH
-  if (fd < 0 && errno == EACCES) return ::openat(basis, name, O_PATH | O_DIRECTORY | O_CLOEXEC);
-#endif
+int OeffneOrdner(int basis, const char* name, int art = 0) {
+  const int fd = ::openat(basis, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | art);
+  if (fd < 0 && errno == EACCES) return ::openat(basis, name, O_PATH | O_DIRECTORY | O_CLOEXEC | art);
   return fd;
 }
 
@@ -108,7 +108,17 @@ TOrdner TOrdner::Arbeitsordner() {
 TOrdner TOrdner::Von(const QString& pfad) {
   TOrdner o;
   o.Anzeige = pfad;
-  o.Halt = OeffneOrdner(AT_FDCWD, pfad.isEmpty() ? "." : QFile::encodeName(pfad).constData());
+  // The path is walked as a link's is, under the same rule on other users' links.
+  const QByteArray name = pfad.isEmpty() ? QByteArrayLiteral(".") : QFile::encodeName(pfad);
+  const int anfang = ::open(name.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  const TOrdner start(anfang, QString(), anfang < 0 ? errno : 0);
+  const TLinkZiel ziel = FolgeLinks(start, std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
+  if (ziel.Fehler != 0 || ziel.Fehlt) {
+    o.Oeffnungsfehler = ziel.Fehlt ? ENOENT : ziel.Fehler;
+    return o;
+  }
+  // Not following a link here: what the walk judged is what is opened.
+  o.Halt = OeffneOrdner(ziel.Ordner.Griff(), ziel.Name.c_str(), O_NOFOLLOW);
   if (o.Halt < 0) o.Oeffnungsfehler = errno;
   return o;
 }
@@ -123,14 +133,6 @@ TOrdner Kopie(const TOrdner& ordner) {
     if (fd < 0) fehler = errno;
   }
   return TOrdner(fd, ordner.Name(), fehler);
-}
-
-TOrdner Unterordner(const TOrdner& ordner, const std::string& pfad) {
-  const QString name = QFile::decodeName(QByteArray(pfad.data(), static_cast<qsizetype>(pfad.size())));
-  QString anzeige = pfad.starts_with('/') ? name : ordner.Datei(name.toStdString());
-  const int fd = OeffneOrdner(ordner.Griff(), pfad.c_str());
-  const int fehler = fd < 0 ? errno : 0;
-  return TOrdner(fd, std::move(anzeige), fehler);
 }
 
 bool Geloescht(const TOrdner& ordner) {

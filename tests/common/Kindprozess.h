@@ -21,11 +21,14 @@ inline void AlsNobody(const QString&, const std::function<void()>& koerper) { ko
 #include <gtest/gtest.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <poll.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -38,9 +41,12 @@ inline void AlsNobody(const QString&, const std::function<void()>& koerper) { ko
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kind {
@@ -204,6 +210,121 @@ inline bool Beantworte(const std::vector<TSystemaufruf>& aufrufe) {
   const sock_fprog programm{static_cast<unsigned short>(p.size()), p.data()};
   return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programm) == 0;
 }
+
+// A system call held at its entry until the test lets it run, so that the test can act in the very
+// instant between two steps of the program (as another user swapping a link) every time, not by
+// luck: the child hands the test a seccomp listener (SECCOMP_RET_USER_NOTIF) and waits in each
+// call of the number; the test lets the call run on as it was made. Made before the child starts.
+class THalt {
+public:
+  THalt() {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, Paar) != 0) ADD_FAILURE() << "socketpair failed";
+  }
+  // A call still held runs on (with ENOSYS) once the listener is closed, so nothing waits for good.
+  ~THalt() {
+    for (const int fd : {Paar[0], Paar[1], Hoerer}) {
+      if (fd >= 0) ::close(fd);
+    }
+  }
+  THalt(const THalt&) = delete;
+  THalt& operator=(const THalt&) = delete;
+
+  // In the child: from now on every call of nummer waits for the test.
+  bool Setze(long nummer) {
+    const sock_filter p[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(nummer), 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog programm{static_cast<unsigned short>(std::size(p)), const_cast<sock_filter*>(p)};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return false;
+    const long hoerer = ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &programm);
+    if (hoerer < 0) return false;
+    TMitDatei brief;
+    cmsghdr* kopf = CMSG_FIRSTHDR(&brief.Nachricht);
+    kopf->cmsg_level = SOL_SOCKET;
+    kopf->cmsg_type = SCM_RIGHTS;
+    kopf->cmsg_len = CMSG_LEN(sizeof(int));
+    const int fd = static_cast<int>(hoerer);
+    std::memcpy(CMSG_DATA(kopf), &fd, sizeof fd);
+    const bool gesendet = ::sendmsg(Paar[1], &brief.Nachricht, 0) == 1;
+    ::close(fd);
+    return gesendet;
+  }
+
+  // In the test: waits until the child is held in the call; false when the child ended first.
+  bool Erwarte() { return Empfange() && Naechster(Gehalten); }
+
+  // In the test: lets the held call run on, and every later one, until the child ends.
+  void LassLaufen() {
+    if (Hoerer < 0) return;
+    std::uint64_t id = Gehalten;
+    do {
+      Weiter(id);
+    } while (Naechster(id));
+  }
+
+private:
+  // One byte with room for an open file beside it (SCM_RIGHTS).
+  struct TMitDatei {
+    TMitDatei() {
+      Nachricht.msg_iov = &Teil;
+      Nachricht.msg_iovlen = 1;
+      Nachricht.msg_control = Platz;
+      Nachricht.msg_controllen = sizeof Platz;
+    }
+    TMitDatei(const TMitDatei&) = delete;
+    TMitDatei& operator=(const TMitDatei&) = delete;
+    char Byte = 'h';
+    iovec Teil{&Byte, 1};
+    alignas(cmsghdr) char Platz[CMSG_SPACE(sizeof(int))] = {};
+    msghdr Nachricht{};
+  };
+
+  // The listener from the child, once; the test's copy of the child's end closed, so that the
+  // child's end shows as the pair's end.
+  bool Empfange() {
+    if (Paar[1] >= 0) ::close(std::exchange(Paar[1], -1));
+    if (Hoerer >= 0) return true;
+    TMitDatei brief;
+    if (::recvmsg(Paar[0], &brief.Nachricht, MSG_CMSG_CLOEXEC) != 1) return false;
+    const cmsghdr* kopf = CMSG_FIRSTHDR(&brief.Nachricht);
+    if (kopf == nullptr || kopf->cmsg_type != SCM_RIGHTS) return false;
+    std::memcpy(&Hoerer, CMSG_DATA(kopf), sizeof Hoerer);
+    return Hoerer >= 0;
+  }
+  // Waits for the child's next held call; false once the child has ended.
+  bool Naechster(std::uint64_t& id) const {
+    for (;;) {
+      pollfd warte[2] = {{Hoerer, POLLIN, 0}, {Paar[0], POLLIN, 0}};
+      if (::poll(warte, 2, -1) < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      if ((warte[0].revents & POLLIN) != 0) {
+        seccomp_notif aufruf{};
+        if (::ioctl(Hoerer, SECCOMP_IOCTL_NOTIF_RECV, &aufruf) == 0) {
+          id = aufruf.id;
+          return true;
+        }
+        continue;  // the caller ended meanwhile
+      }
+      // The pair's end (the child is gone) or the listener's (no one left under the filter).
+      if (warte[1].revents != 0 || warte[0].revents != 0) return false;
+    }
+  }
+  void Weiter(std::uint64_t id) const {
+    seccomp_notif_resp antwort{};
+    antwort.id = id;
+    antwort.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+    ::ioctl(Hoerer, SECCOMP_IOCTL_NOTIF_SEND, &antwort);
+  }
+
+  int Paar[2] = {-1, -1};  // the test's end, the child's end
+  int Hoerer = -1;
+  std::uint64_t Gehalten = 0;
+};
 
 // Every way of renaming a file, answered with antwort; renames that refuse to replace
 // (RENAME_NOREPLACE) still work when nurErsetzende is set.

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -16,12 +17,15 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "ArbeitsordnerTest.h"
 #include "EinfachesFormular.h"
 #include "Grenzfaelle.h"
 #include "Kindprozess.h"
+#include "persistence/DateiLesen.h"
 #include "persistence/Einstellungen.h"
 #include "persistence/Ordner.h"
 
@@ -226,6 +230,207 @@ TEST_F(DateiGrenzen, FremderLinkWirdNieBeschrieben) {
     }
   }
   if (schutz.size() > 1) std::ofstream("/proc/sys/fs/protected_symlinks") << vorher;
+}
+
+// The drills of a player and another member of a shared group with links in the path: the
+// player's home (a working folder of the player's, another program's folder, a folder of the
+// player's that the save may go to), the group folder G (the member's, 2775) with the player's
+// folder "plan" in it, and the member's own folder; made anew for each case.
+class GeteilterPfad : public DateiGrenzen {
+protected:
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
+    ASSERT_EQ(::chmod(Roh(Ordner.path()).constData(), 0755), 0);
+  }
+  // The folders and files of one case, made anew for each.
+  void Baue() const {
+    for (const QString& e : Eintraege()) ASSERT_TRUE(QDir(Ordner.filePath(e)).removeRecursively());
+    for (const auto& [name, besitzer, gruppe, modus] :
+         {std::tuple{"zuhause", Nobody, Nobody, 0755}, std::tuple{"zuhause/kavento", Nobody, Nobody, 0755},
+          std::tuple{"zuhause/otherapp", Nobody, Nobody, 0755},
+          std::tuple{"zuhause/otherapp/tief", Nobody, Nobody, 0755}, std::tuple{"zuhause/eigen", Nobody, Nobody, 0755},
+          std::tuple{"zuhause/eigen/tief", Nobody, Nobody, 0755}, std::tuple{"G", Fremder, kind::Gruppe, 02775},
+          std::tuple{"G/plan", Nobody, kind::Gruppe, 02775}, std::tuple{"G/plan/sub", Nobody, kind::Gruppe, 02775},
+          std::tuple{"fremd", Fremder, Fremder, 0755}}) {
+      const QByteArray pfad = Roh(Ordner.filePath(QLatin1String(name)));
+      ASSERT_EQ(::mkdir(pfad.constData(), 0700), 0) << name;
+      ASSERT_EQ(::chown(pfad.constData(), besitzer, gruppe), 0);
+      ASSERT_EQ(::chmod(pfad.constData(), static_cast<mode_t>(modus)), 0);
+    }
+    Lege(QStringLiteral("zuhause/otherapp/settings.ini"), AndereApp, Nobody);
+    Lege(QStringLiteral("zuhause/eigen/settings.ini"), AlteDatei(), Nobody);
+    Lege(QStringLiteral("G/plan/settings.ini"), AlteDatei(), Nobody);
+    Lege(QStringLiteral("fremd/settings.ini"), Fremdes(), Fremder);
+  }
+  void Lege(const QString& name, const QByteArray& bytes, uid_t besitzer) const {
+    const QByteArray pfad = Roh(Ordner.filePath(name));
+    ASSERT_TRUE(SchreibeRoh(pfad, bytes));
+    ASSERT_EQ(::chown(pfad.constData(), besitzer, besitzer == Fremder ? Fremder : kind::Gruppe), 0);
+    ASSERT_EQ(::chmod(pfad.constData(), 0664), 0);
+  }
+  // The member's own values, which the player's load must never show.
+  static QByteArray Fremdes() { return AlteDatei().replace("Parkplatz=2", "Parkplatz=3"); }
+  QString Absolut(const char* name) const { return Ordner.filePath(QLatin1String(name)); }
+  // As the user wer (root acts directly): moves what is under name away and puts wer's link there.
+  void Pflanze(uid_t wer, const QString& name, const QString& ziel) const {
+    const auto tu = [&] {
+      const QByteArray pfad = Roh(Ordner.filePath(name));
+      if (Art(Ordner.filePath(name)) != 0) {
+        ASSERT_EQ(::rename(pfad.constData(), (pfad + ".alt").constData()), 0);
+      }
+      ASSERT_EQ(::symlink(Roh(ziel).constData(), pfad.constData()), 0);
+    };
+    if (wer == 0) {
+      tu();
+    } else {
+      kind::ImKind([&] {
+        kind::WerdeNutzer(wer, wer, {kind::Gruppe});
+        tu();
+      });
+    }
+  }
+  // As the player: the player's link settings.ini -> ziel in the home's working folder.
+  void SpielerLink(const QString& ziel) const { Pflanze(Nobody, QStringLiteral("zuhause/kavento/settings.ini"), ziel); }
+  // The player starts in the working folder of the home.
+  void AlsSpieler() const {
+    kind::WerdeSpieler();
+    ASSERT_EQ(::chdir(Roh(Absolut("zuhause/kavento")).constData()), 0);
+  }
+  QByteArray Bytes(const char* name) const { return LiesRoh(Roh(Absolut(name))); }
+
+  static inline const QByteArray AndereApp = "[Window]\nwidth=800\n";
+  static inline const QString Gelesen = QStringLiteral("kann nicht gelesen werden: ");
+  static inline const QString Geschrieben = QStringLiteral("kann nicht geschrieben werden: ");
+};
+
+// A folder link of another member anywhere in the path of the player's own link: "plan" in the
+// group folder renamed away and replaced by the member's link (to another program's folder in the
+// player's home, or to the member's own folder), or a route through "sub/.." with sub the member's
+// link. Neither the load nor the save follows it: the load shows nothing of it, the save writes
+// nothing there and keeps nothing aside, both say "Permission denied". The player's own and root's
+// folder links in the same places are followed, and "sub/.." through a real folder is the folder.
+TEST_F(GeteilterPfad, FremderOrdnerLinkImWegWirdNieGefolgt) {
+  const struct {
+    const char* Name;
+    const char* Weg;     // the player's link, from G
+    uid_t Wer;           // who plants a link at Ort
+    const char* Ort;     // where, replacing what is there; none: nothing planted
+    const char* Ziel;    // where the planted link leads
+    const char* Landet;  // where the save lands; none: refused
+  } faelle[] = {
+      {"the member's link in place of plan, to another program's folder", "plan/settings.ini", Fremder, "G/plan",
+       "zuhause/otherapp", nullptr},
+      {"the member's link in place of plan, to the member's own folder", "plan/settings.ini", Fremder, "G/plan",
+       "fremd", nullptr},
+      {"sub/.. with sub the member's link into another program's folder", "plan/sub/../settings.ini", Fremder,
+       "G/plan/sub", "zuhause/otherapp/tief", nullptr},
+      {"the player's own link in place of plan", "plan/settings.ini", Nobody, "G/plan", "zuhause/eigen",
+       "zuhause/eigen/settings.ini"},
+      {"root's link in place of plan", "plan/settings.ini", 0, "G/plan", "zuhause/eigen", "zuhause/eigen/settings.ini"},
+      {"sub/.. with sub the player's own link", "plan/sub/../settings.ini", Nobody, "G/plan/sub", "zuhause/eigen/tief",
+       "zuhause/eigen/settings.ini"},
+      {"sub/.. with sub a real folder", "plan/sub/../settings.ini", Nobody, nullptr, nullptr, "G/plan/settings.ini"},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.Name);
+    Baue();
+    SpielerLink(Absolut("G") + QLatin1Char('/') + QLatin1String(fall.Weg));
+    if (fall.Ort != nullptr) Pflanze(fall.Wer, QLatin1String(fall.Ort), Absolut(fall.Ziel));
+    const QStringList otherapp = Eintraege(Absolut("zuhause/otherapp"));
+    kind::ImKind([&] {
+      AlsSpieler();
+      // A tool's read by the whole path keeps to the same rule.
+      const TDateiLesen::TErgebnis pfad = TDateiLesen::Lesen(Absolut("G") + QLatin1Char('/') + QLatin1String(fall.Weg));
+      EXPECT_EQ(pfad.Art, fall.Landet != nullptr ? TDateiLesen::TArt::Gelesen : TDateiLesen::TArt::Fehler);
+      if (fall.Landet == nullptr) {
+        EXPECT_EQ(pfad.Grund, Lokal(EACCES));
+      }
+      Starte();
+      if (fall.Landet != nullptr) {
+        EXPECT_TRUE(Formular.Fehler.isEmpty()) << Formular.Fehler.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(Formular.Auswahl(QStringLiteral("ComboBox_ParkplatzAktuell")), 2);
+        AendernUndSpeichern();
+        EXPECT_TRUE(Formular.Fehler.isEmpty()) << Formular.Fehler.join(QLatin1Char('\n')).toStdString();
+        return;
+      }
+      ASSERT_EQ(Formular.Fehler.size(), 1);
+      EXPECT_TRUE(Formular.Fehler[0].contains(Gelesen + Lokal(EACCES))) << Formular.Fehler[0].toStdString();
+      EXPECT_TRUE(Formular.GleicherZustand(TEinfachesFormular()));
+      Speichern();
+      AendernUndSpeichern();
+      ASSERT_EQ(Formular.Fehler.size(), 3);
+      for (const QString& m : Formular.Fehler.mid(1)) {
+        EXPECT_TRUE(m.contains(Geschrieben + Lokal(EACCES))) << m.toStdString();
+        EXPECT_FALSE(m.contains(QStringLiteral(".bak"))) << m.toStdString();
+      }
+    });
+    if (fall.Landet != nullptr) {
+      EXPECT_TRUE(Bytes(fall.Landet).contains("[Vorher]\r\nParkplatz=1\r\n")) << Bytes(fall.Landet).toStdString();
+    }
+    // The player's files that the save did not land in, the folder moved away included.
+    const bool planErsetzt = fall.Ort != nullptr && std::string_view(fall.Ort) == "G/plan";
+    for (const char* unberuehrt :
+         {"zuhause/eigen/settings.ini", planErsetzt ? "G/plan.alt/settings.ini" : "G/plan/settings.ini"}) {
+      if (fall.Landet == nullptr || std::string_view(fall.Landet) != unberuehrt) {
+        EXPECT_EQ(Bytes(unberuehrt), AlteDatei()) << unberuehrt;
+      }
+    }
+    EXPECT_EQ(Bytes("zuhause/otherapp/settings.ini"), AndereApp);
+    EXPECT_EQ(Eintraege(Absolut("zuhause/otherapp")), otherapp);
+    EXPECT_EQ(Bytes("fremd/settings.ini"), Fremdes());
+    EXPECT_EQ(Eintraege(Absolut("fremd")), QStringList{QStringLiteral("settings.ini")});
+    EXPECT_EQ(Art(Absolut("zuhause/kavento/settings.ini")), mode_t{S_IFLNK});
+  }
+}
+
+// The member swaps their own link in place of the player's link to the player's file in the group
+// folder, while the player's load or save is held between judging the link and reading it. What
+// is read is the link that was judged: the load shows the player's values, not the member's, and
+// the save lands in the player's file, never in a file of the player's that the member chose.
+TEST_F(GeteilterPfad, GetauschterLinkZwischenPruefenUndLesen) {
+  for (const bool imLaden : {true, false}) {
+    SCOPED_TRACE(imLaden ? "held in the load" : "held in the save");
+    Baue();
+    Lege(QStringLiteral("zuhause/.bashrc"), "alias ll='ls -l'\n", Nobody);
+    Pflanze(Nobody, QStringLiteral("G/settings.ini"), Absolut("zuhause/eigen/settings.ini"));
+    // What the member swaps in: for the load their own values, for the save the player's .bashrc.
+    const QString tausch = imLaden ? Absolut("fremd/settings.ini") : Absolut("zuhause/.bashrc");
+    kind::THalt halt;
+    const pid_t spieler = kind::Starte([&] {
+      kind::WerdeSpieler();
+      ASSERT_EQ(::chdir(Roh(Absolut("G")).constData()), 0);
+      if (imLaden) {
+        ASSERT_TRUE(halt.Setze(SYS_readlinkat));
+      }
+      Starte();
+      EXPECT_EQ(Formular.Auswahl(QStringLiteral("ComboBox_ParkplatzAktuell")), 2);
+      if (imLaden) {
+        // The write-back then meets the member's link and refuses it.
+        ASSERT_EQ(Formular.Fehler.size(), 1);
+        EXPECT_TRUE(Formular.Fehler[0].contains(QStringLiteral("kann nicht erstellt werden: ") + Lokal(EACCES)))
+            << Formular.Fehler[0].toStdString();
+        return;
+      }
+      EXPECT_TRUE(Formular.Fehler.isEmpty()) << Formular.Fehler.join(QLatin1Char('\n')).toStdString();
+      ASSERT_TRUE(halt.Setze(SYS_readlinkat));
+      AendernUndSpeichern();
+      EXPECT_TRUE(Formular.Fehler.isEmpty()) << Formular.Fehler.join(QLatin1Char('\n')).toStdString();
+    });
+    ASSERT_TRUE(halt.Erwarte());
+    kind::ImKind([&] {
+      kind::WerdeFremder();
+      ASSERT_EQ(::symlink(Roh(tausch).constData(), Roh(Absolut("G/neu")).constData()), 0);
+      ASSERT_EQ(::rename(Roh(Absolut("G/neu")).constData(), Roh(Absolut("G/settings.ini")).constData()), 0);
+    });
+    halt.LassLaufen();
+    EXPECT_EQ(kind::Ende(spieler), 0) << "see the child's output above";
+    EXPECT_EQ(Bytes("zuhause/.bashrc"), QByteArray("alias ll='ls -l'\n"));
+    EXPECT_EQ(Bytes("fremd/settings.ini"), Fremdes());
+    EXPECT_EQ(Eintraege(Absolut("zuhause")), (QStringList{QStringLiteral(".bashrc"), QStringLiteral("eigen"),
+                                                          QStringLiteral("kavento"), QStringLiteral("otherapp")}));
+    const QByteArray eigen = Bytes("zuhause/eigen/settings.ini");
+    EXPECT_TRUE(imLaden ? eigen == AlteDatei() : eigen.contains("[Vorher]\r\nParkplatz=1\r\n")) << eigen.toStdString();
+  }
 }
 
 // The working folder deleted and made again under the same name, also by another user, while the

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,69 @@ TEST_F(GruppenOrdner, GepflanzteNamenMachenDasSpeichernNichtTeurer) {
   QStringList jetzt = Eintraege(Gruppe());
   jetzt.removeAll(QStringLiteral("settings.ini"));
   EXPECT_EQ(jetzt, gepflanzt);
+}
+
+// The audit's route with the real window: the player's settings.ini in a home folder of their own
+// is the player's link to "plan/settings.ini" in the group folder; the other member renames "plan"
+// away and puts their link to the player's ~/.config/otherapp in its place. The next start says
+// the file cannot be read, the close that it cannot be written, and another program's
+// settings.ini keeps its bytes, with nothing beside it.
+TEST_F(GruppenOrdner, OrdnerLinkDesAnderenImWegWirdNieGefolgt) {
+  const QString zuhause = Ordner.filePath(QStringLiteral("zuhause"));
+  const QString otherapp = zuhause + QStringLiteral("/.config/otherapp");
+  ASSERT_TRUE(QDir().mkpath(otherapp));
+  ASSERT_TRUE(QDir(zuhause).mkdir(QStringLiteral("kavento")));
+  const QByteArray andere = "[Window]\nwidth=800\n";
+  ASSERT_TRUE(SchreibeRoh(Roh(otherapp + QStringLiteral("/settings.ini")), andere));
+  for (const QString& pfad : {zuhause, zuhause + QStringLiteral("/.config"), otherapp,
+                              otherapp + QStringLiteral("/settings.ini"), zuhause + QStringLiteral("/kavento")}) {
+    ASSERT_EQ(::chown(Roh(pfad).constData(), kind::Nobody, kind::Nobody), 0);
+  }
+  const QString datei = zuhause + QStringLiteral("/kavento/settings.ini");
+  const auto start = [&](const std::function<void()>& pruefe) {
+    kind::ImKind([&] {
+      kind::WerdeSpieler();
+      ASSERT_EQ(::chdir(Roh(zuhause + QStringLiteral("/kavento")).constData()), 0);
+      Erzeuge();
+      pruefe();
+    });
+  };
+  // The player's folder and link, and a first start and close that save through them.
+  kind::ImKind([&] {
+    kind::WerdeSpieler();
+    ASSERT_EQ(::mkdir(Roh(Gruppe(QStringLiteral("plan"))).constData(), 02775), 0);
+    ASSERT_TRUE(SchreibeRoh(Roh(Gruppe(QStringLiteral("plan/settings.ini"))), AlteDatei()));
+    ASSERT_EQ(::symlink(Roh(Gruppe(QStringLiteral("plan/settings.ini"))).constData(), Roh(datei).constData()), 0);
+  });
+  start([&] {
+    EXPECT_TRUE(Umgebung->Meldungen.isEmpty()) << Umgebung->Meldungen.join(QLatin1Char('\n')).toStdString();
+    AendernUndSchliessen();
+    EXPECT_TRUE(Umgebung->Meldungen.isEmpty()) << Umgebung->Meldungen.join(QLatin1Char('\n')).toStdString();
+  });
+  const QByteArray gespeichert = LiesRoh(Roh(Gruppe(QStringLiteral("plan/settings.ini"))));
+  ASSERT_TRUE(gespeichert.contains("[Vorher]\r\nParkplatz=1\r\n"));
+
+  kind::ImKind([&] {
+    kind::WerdeFremder();
+    ASSERT_EQ(::rename(Roh(Gruppe(QStringLiteral("plan"))).constData(), Roh(Gruppe(QStringLiteral("alt"))).constData()),
+              0);
+    ASSERT_EQ(::symlink(Roh(otherapp).constData(), Roh(Gruppe(QStringLiteral("plan"))).constData()), 0);
+  });
+  start([&] {
+    ASSERT_EQ(Umgebung->Meldungen.size(), 1);
+    EXPECT_TRUE(Umgebung->Meldungen[0].contains(datei)) << Umgebung->Meldungen[0].toStdString();
+    EXPECT_TRUE(Umgebung->Meldungen[0].contains(QStringLiteral("kann nicht gelesen werden: ") + Lokal(EACCES)))
+        << Umgebung->Meldungen[0].toStdString();
+    ErwarteAnfangszustand();
+    AendernUndSchliessen();
+    ASSERT_EQ(Umgebung->Meldungen.size(), 2);
+    EXPECT_TRUE(Umgebung->Meldungen[1].contains(QStringLiteral("kann nicht geschrieben werden: ") + Lokal(EACCES)))
+        << Umgebung->Meldungen[1].toStdString();
+  });
+  EXPECT_EQ(LiesRoh(Roh(otherapp + QStringLiteral("/settings.ini"))), andere);
+  EXPECT_EQ(Eintraege(otherapp), QStringList{QStringLiteral("settings.ini")});
+  EXPECT_EQ(LiesRoh(Roh(Gruppe(QStringLiteral("alt/settings.ini")))), gespeichert);
+  EXPECT_EQ(Art(datei), mode_t{S_IFLNK});
 }
 
 }  // namespace
