@@ -285,7 +285,7 @@ TEST_F(EinstellungenFormular, AbbruchBeimSetzenSchreibtTrotzdemZurueck) {
   ASSERT_EQ(Formular.Fehler.size(), 1);
   EXPECT_EQ(Formular.Fehler[0], QStringLiteral("Die bisherige Einstellungsdatei „") + Pfad +
                                     QStringLiteral("“ konnte nicht geladen werden: Regler klemmt; sie bleibt als „") +
-                                    Pfad + QStringLiteral(".bak“ erhalten."));
+                                    QDir::toNativeSeparators(Pfad) + QStringLiteral(".bak“ erhalten."));
   EXPECT_EQ(Formular.Ablauf(), (QStringList{QStringLiteral("Sperre an"), QStringLiteral("Sperre aus"),
                                             QStringLiteral("Neuberechnen"), QStringLiteral("Fehler")}));
 }

@@ -185,10 +185,10 @@ TEST_F(KeineEinstellungsdatei, WirdNichtUeberschriebenUndBeimSpeichernAufbewahrt
     formular.SetzeAuswahl(QStringLiteral("ComboBox_ParkplatzAktuell"), 3);
     EXPECT_TRUE(einstellungen.Speichern(formular));
     ASSERT_EQ(formular.Fehler.size(), 3);
-    EXPECT_EQ(formular.Fehler.back(), QStringLiteral("Die bisherige Einstellungsdatei „") + einstellungen.Pfad() +
-                                          QStringLiteral("“ konnte nicht geladen werden: ") + grund +
-                                          QStringLiteral("; sie bleibt als „") + einstellungen.Pfad() +
-                                          QStringLiteral(".bak“ erhalten."));
+    EXPECT_EQ(formular.Fehler.back(),
+              QStringLiteral("Die bisherige Einstellungsdatei „") + einstellungen.Pfad() +
+                  QStringLiteral("“ konnte nicht geladen werden: ") + grund + QStringLiteral("; sie bleibt als „") +
+                  QDir::toNativeSeparators(einstellungen.Pfad()) + QStringLiteral(".bak“ erhalten."));
     EXPECT_EQ(Lies("settings.ini.bak"), f.Bytes) << Zeige(Lies("settings.ini.bak"));
     EXPECT_EQ(Zeige(Lies()), Zeige(TEinstellungen::Inhalt(formular)));
 
