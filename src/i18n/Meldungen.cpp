@@ -26,7 +26,8 @@ constexpr std::array<std::string_view, MeldungAnzahl + 1> MeldungVorgaben = {
     "der Datenträger ist voll",                                                                // 18
     "Die bisherige Einstellungsdatei „%1“ konnte nicht geladen werden: %3; sie bleibt als „%2“ erhalten.", // 19
     "die Datei enthält keinen der Abschnitte [Information], [Vorher], [Nachher] und [Einstellungen] "
-    "(die Datei eines anderen Programms oder eine andere Kodierung als UTF-8, UTF-16 und Windows-1252)", // 20
+    "(die Datei eines anderen Programms, oder in einer Kodierung gespeichert, die Kavento nicht liest, "
+    "etwa UTF-32)", // 20
 };
 // clang-format on
 
