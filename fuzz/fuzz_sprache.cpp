@@ -1,5 +1,5 @@
 // lang.txt on arbitrary bytes: the decoding gives valid UTF-8 (Windows-1252 and well-formed UTF-16
-// survive the round trip, UTF-8 without a mark stays as it is), and every key the window reads
+// of either byte order survive the round trip, UTF-8 without a mark stays as it is), and every key the window reads
 // gives what a plain one-pass reading of the rules gives: a header runs to the first ']', only the
 // first section of a name is read, first occurrence of a key counts, names without regard to case,
 // blanks and one pair of quotes dropped, at most 2047 characters, never a cut character.
@@ -58,12 +58,12 @@ std::size_t Zeichen(std::string_view utf8) {
   return anzahl;
 }
 
-// UTF-16 little endian without unpaired surrogates and of even length.
-bool IstWohlgeformtesUtf16(std::string_view bytes) {
+// UTF-16 without unpaired surrogates and of even length; grossesEnde: big endian.
+bool IstWohlgeformtesUtf16(std::string_view bytes, bool grossesEnde) {
   if (bytes.size() % 2 != 0) return false;
   bool hochOffen = false;
   for (std::size_t i = 0; i < bytes.size(); i += 2) {
-    const unsigned oben = static_cast<unsigned char>(bytes[i + 1]);
+    const unsigned oben = static_cast<unsigned char>(bytes[grossesEnde ? i : i + 1]);
     const bool hoch = oben >= 0xD8 && oben <= 0xDB;
     const bool tief = oben >= 0xDC && oben <= 0xDF;
     if (tief != hochOffen) return false;
@@ -72,15 +72,16 @@ bool IstWohlgeformtesUtf16(std::string_view bytes) {
   return !hochOffen;
 }
 
-// The UTF-8 text back as UTF-16 little endian, by Qt. A U+FEFF at the start is a character of the
-// text (the file's own mark is gone already), so the decoder must keep it.
-std::string NachUtf16Le(std::string_view utf8) {
+// The UTF-8 text back as UTF-16 in the byte order given, by Qt. A U+FEFF at the start is a
+// character of the text (the file's own mark is gone already), so the decoder must keep it.
+std::string NachUtf16(std::string_view utf8, bool grossesEnde) {
   QStringDecoder dekoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
   const QString text = dekoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
   std::string bytes;
   for (const QChar c : text) {
-    bytes.push_back(static_cast<char>(c.unicode() & 0xFF));
-    bytes.push_back(static_cast<char>(c.unicode() >> 8));
+    const char paar[2] = {static_cast<char>(c.unicode() & 0xFF), static_cast<char>(c.unicode() >> 8)};
+    bytes.push_back(paar[grossesEnde ? 1 : 0]);
+    bytes.push_back(paar[grossesEnde ? 0 : 1]);
   }
   return bytes;
 }
@@ -158,9 +159,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const std::string_view bytes(reinterpret_cast<const char*>(daten), groesse);
   const std::string text = TextdateiNachUtf8(bytes);
   Pruefe(IstUtf8(text), "decoded text is not UTF-8");
-  if (bytes.starts_with("\xFF\xFE")) {
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+    const bool grossesEnde = bytes.front() == '\xFE';
     const std::string_view einheiten = bytes.substr(2);
-    if (IstWohlgeformtesUtf16(einheiten)) Pruefe(NachUtf16Le(text) == einheiten, "UTF-16 round trip");
+    if (IstWohlgeformtesUtf16(einheiten, grossesEnde))
+      Pruefe(NachUtf16(text, grossesEnde) == einheiten, "UTF-16 round trip");
   } else if (!bytes.starts_with("\xEF\xBB\xBF")) {
     // Valid UTF-8 beyond ASCII stays as it is; everything else is Windows-1252.
     const bool mehrbyte = std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });

@@ -24,7 +24,10 @@ constexpr std::array<std::string_view, MeldungAnzahl + 1> MeldungVorgaben = {
     "die Datei ist schreibgeschützt",                                                          // 16
     "die Datei ist von einem anderen Programm geöffnet",                                       // 17
     "der Datenträger ist voll",                                                                // 18
-    "Die bisherige Einstellungsdatei „%1“ konnte nicht geladen werden; sie bleibt als „%2“ erhalten.", // 19
+    "Die bisherige Einstellungsdatei „%1“ konnte nicht geladen werden: %3; sie bleibt als „%2“ erhalten.", // 19
+    "die Datei enthält keinen der Abschnitte [Information], [Vorher], [Nachher] und [Einstellungen] "
+    "(die Datei eines anderen Programms, oder in einer Kodierung gespeichert, die Kavento nicht liest, "
+    "etwa UTF-32)", // 20
 };
 // clang-format on
 
@@ -48,7 +51,7 @@ std::string Meldung(TMeldungNr nr, std::initializer_list<std::string_view> werte
   std::string text;
   text.reserve(vorlage.size());
   for (std::size_t i = 0; i < vorlage.size(); ++i) {
-    if (vorlage[i] == '%' && i + 1 < vorlage.size() && (vorlage[i + 1] == '1' || vorlage[i + 1] == '2')) {
+    if (vorlage[i] == '%' && i + 1 < vorlage.size() && vorlage[i + 1] >= '1' && vorlage[i + 1] <= '3') {
       const std::size_t n = static_cast<std::size_t>(vorlage[i + 1] - '1');
       if (n < werte.size()) {
         text += werte.begin()[n];

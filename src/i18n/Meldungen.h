@@ -2,7 +2,7 @@
 // The texts of the error boxes and of the notice in the window, by the key the language file
 // gives them in its section [Messages]. The persistence layer words most messages and has no
 // window to ask, so the table is one for the whole program: German until the language load
-// replaces entries. "%1" and "%2" stand for the values the text is given.
+// replaces entries. "%1" to "%3" stand for the values the text is given.
 
 #include <array>
 #include <initializer_list>
@@ -28,12 +28,13 @@ enum TMeldungNr : unsigned {
   mSchreibgeschuetzt = 16,      // reason (Windows): the read-only attribute
   mAnderesProgramm = 17,        // reason (Windows): another program holds the file
   mDatentraegerVoll = 18,       // reason (Windows): the disk is full
-  mAufbewahrtUngeladen = 19,    // a settings.ini read but not applied was kept: %1, %2 as for 5
+  mAufbewahrtUngeladen = 19,    // a settings.ini read but not loaded was kept: %1, %2 as for 5, %3 the reason
+  mKeineEinstellungen = 20,     // reason: none of the settings file's sections in it
 };
-inline constexpr unsigned MeldungAnzahl = 19;
+inline constexpr unsigned MeldungAnzahl = 20;
 inline constexpr std::string_view MeldungSektion = "Messages";
 
-// The text of entry nr, its "%1" and "%2" replaced by werte in one pass (a value holding "%2"
+// The text of entry nr, its "%1" to "%3" replaced by werte in one pass (a value holding "%2"
 // stays as it is); a missing value or placeholder is no error.
 std::string Meldung(TMeldungNr nr, std::initializer_list<std::string_view> werte = {});
 

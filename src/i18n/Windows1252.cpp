@@ -135,14 +135,18 @@ namespace {
 bool IstHochSurrogat(char16_t einheit) { return einheit >= 0xD800 && einheit <= 0xDBFF; }
 bool IstTiefSurrogat(char16_t einheit) { return einheit >= 0xDC00 && einheit <= 0xDFFF; }
 
-// UTF-16 little endian to UTF-8. An unpaired surrogate and a lone last byte each become one
+// One UTF-16 code unit at pos (pos + 1 < bytes.size()), in the byte order the mark gave.
+char16_t Utf16Einheit(std::string_view bytes, std::size_t pos, bool grossesEnde) {
+  const auto erstes = static_cast<unsigned char>(bytes[pos]);
+  const auto zweites = static_cast<unsigned char>(bytes[pos + 1]);
+  return static_cast<char16_t>(grossesEnde ? (erstes << 8) | zweites : erstes | (zweites << 8));
+}
+
+// UTF-16 (without its mark) to UTF-8. An unpaired surrogate and a lone last byte each become one
 // replacement character; NUL stays an ordinary character.
-std::string Utf16LeNachUtf8(std::string_view bytes) {
+std::string Utf16NachUtf8(std::string_view bytes, bool grossesEnde) {
   const std::size_t einheiten = bytes.size() / 2;
-  const auto einheit = [bytes](std::size_t i) {
-    return static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                 (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
-  };
+  const auto einheit = [bytes, grossesEnde](std::size_t i) { return Utf16Einheit(bytes, 2 * i, grossesEnde); };
   std::string ergebnis;
   ergebnis.reserve(einheiten);  // exact for ASCII text; other text grows it
   for (std::size_t i = 0; i < einheiten; ++i) {
@@ -195,6 +199,7 @@ namespace {
 
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view Utf16LeBom = "\xFF\xFE";
+constexpr std::string_view Utf16BeBom = "\xFE\xFF";
 
 // UTF-8 from byte von on, written as Windows-1252 from byte 0 on; the writer never passes the
 // reader.
@@ -208,14 +213,11 @@ void Utf8ZuWin1252(std::string& bytes, std::size_t von) {
   bytes.resize(ziel);
 }
 
-// UTF-16 little endian after its mark, written the same way: two bytes or four become one.
-void Utf16LeZuWin1252(std::string& bytes) {
-  const auto einheit = [&bytes](std::size_t pos) {
-    return static_cast<char16_t>(static_cast<unsigned char>(bytes[pos]) |
-                                 (static_cast<unsigned char>(bytes[pos + 1]) << 8));
-  };
+// UTF-16 after its mark, written the same way: two bytes or four become one.
+void Utf16ZuWin1252(std::string& bytes, bool grossesEnde) {
+  const auto einheit = [&bytes, grossesEnde](std::size_t pos) { return Utf16Einheit(bytes, pos, grossesEnde); };
   std::size_t ziel = 0;
-  std::size_t pos = Utf16LeBom.size();
+  std::size_t pos = Utf16LeBom.size();  // the big-endian mark is as long
   for (; pos + 1 < bytes.size(); pos += 2) {
     const char16_t u = einheit(pos);
     if (IstHochSurrogat(u) && pos + 3 < bytes.size() && IstTiefSurrogat(einheit(pos + 2))) {
@@ -237,7 +239,9 @@ bool TextdateiNachWin1252(std::string& bytes) {
   if (bytes.starts_with(Utf8Bom)) {
     Utf8ZuWin1252(bytes, Utf8Bom.size());
   } else if (bytes.starts_with(Utf16LeBom)) {
-    Utf16LeZuWin1252(bytes);
+    Utf16ZuWin1252(bytes, false);
+  } else if (bytes.starts_with(Utf16BeBom)) {
+    Utf16ZuWin1252(bytes, true);
   } else if (IstMehrbyteUtf8(bytes)) {
     Utf8ZuWin1252(bytes, 0);
   } else {
@@ -248,7 +252,8 @@ bool TextdateiNachWin1252(std::string& bytes) {
 
 std::string TextdateiNachUtf8(std::string_view bytes) {
   if (bytes.starts_with(Utf8Bom)) return Utf8Bereinigt(bytes.substr(Utf8Bom.size()));
-  if (bytes.starts_with(Utf16LeBom)) return Utf16LeNachUtf8(bytes.substr(Utf16LeBom.size()));
+  if (bytes.starts_with(Utf16LeBom)) return Utf16NachUtf8(bytes.substr(Utf16LeBom.size()), false);
+  if (bytes.starts_with(Utf16BeBom)) return Utf16NachUtf8(bytes.substr(Utf16BeBom.size()), true);
   if (IstMehrbyteUtf8(bytes)) return std::string(bytes);
   return Win1252NachUtf8(bytes);
 }

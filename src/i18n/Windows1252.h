@@ -15,9 +15,11 @@ std::string Utf8NachWin1252(std::string_view utf8);
 unsigned char Win1252Gross(unsigned char byte);
 
 // Decodes a text file for reading: UTF-8 when it starts with the UTF-8 byte-order mark, UTF-16
-// little endian when it starts with FF FE (the mark is dropped in both cases); without a mark
-// UTF-8 when the whole file is valid UTF-8 holding at least one multi-byte sequence, otherwise
-// Windows-1252. Malformed UTF-8 or UTF-16 after a mark becomes U+FFFD, one per bad sequence.
+// little endian when it starts with FF FE, big endian when it starts with FE FF (the mark is
+// dropped in each case); without a mark UTF-8 when the whole file is valid UTF-8 holding at least
+// one multi-byte sequence, otherwise Windows-1252. Malformed UTF-8 or UTF-16 after a mark becomes
+// U+FFFD, one per bad sequence. Any other encoding (UTF-32 among them) is taken for one of these
+// and reads as what it then is.
 std::string TextdateiNachUtf8(std::string_view bytes);
 
 // Valid UTF-8 with at least one character beyond ASCII: what Linux editors write, and what a file

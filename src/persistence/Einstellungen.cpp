@@ -1,5 +1,6 @@
 #include "Einstellungen.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <exception>
@@ -132,24 +133,36 @@ private:
   TEinstellungsFormular& Formular;
 };
 
-QString MeldungMit(TMeldungNr nr, const QString& pfad, const QString& grund) {
-  return Q(Meldung(nr, {pfad.toStdString(), grund.toStdString()}));
+QString MeldungMit(TMeldungNr nr, const QString& pfad, const QString& zweiter, const QString& dritter = {}) {
+  return Q(Meldung(nr, {pfad.toStdString(), zweiter.toStdString(), dritter.toStdString()}));
 }
 
-// Adds a message on a line of its own.
+// Adds messages on lines of their own.
 void Melde(QString& meldungen, const QString& text) {
+  if (text.isEmpty()) return;
   if (!meldungen.isEmpty()) meldungen += QLatin1Char('\n');
   meldungen += text;
 }
 
-// A replace's result in the messages: where an old file was kept (gelesen: it was read, but
-// could not be applied), and why writing failed (grundNr: the message for the reason).
+// A replace's result in the messages: where an old file was kept (with the reason why the file,
+// read, could not be loaded: ungeladen), and why writing failed (grundNr: the message for the
+// reason).
 void MeldeErgebnis(QString& meldungen, const TDateiErsetzen::TErgebnis& ergebnis, TMeldungNr grundNr,
-                   const QString& pfad, bool gelesen) {
+                   const QString& pfad, const QString& ungeladen) {
   if (!ergebnis.Aufbewahrt.isEmpty()) {
-    Melde(meldungen, MeldungMit(gelesen ? mAufbewahrtUngeladen : mAufbewahrt, pfad, ergebnis.Aufbewahrt));
+    Melde(meldungen, ungeladen.isEmpty() ? MeldungMit(mAufbewahrt, pfad, ergebnis.Aufbewahrt)
+                                         : MeldungMit(mAufbewahrtUngeladen, pfad, ergebnis.Aufbewahrt, ungeladen));
   }
   if (!ergebnis.Grund.isEmpty()) Melde(meldungen, MeldungMit(grundNr, pfad, ergebnis.Grund));
+}
+
+// Whether the copy is a settings file: one of its sections is there, or the file held nothing but
+// comments. Anything else (another program's file, an encoding not recognised, bytes cut short or
+// random) would lose itself to its own write-back.
+bool IstEinstellungsdatei(const TIniKopie& ini) {
+  if (ini.NurKommentare() || ini.HatSektion("Information") || ini.HatSektion("Einstellungen")) return true;
+  return std::any_of(SpaltenSektionen.begin(), SpaltenSektionen.end(),
+                     [&ini](const TSpaltenSektion& s) { return ini.HatSektion(s.Sektion); });
 }
 
 QString Speicherfehler() { return TDateiLesen::Systemgrund(ENOMEM); }
@@ -186,8 +199,11 @@ TDateiErsetzen::TErgebnis TEinstellungen::Schreibe(const TDateiErsetzen::TInhalt
                                                    QString& meldungen) {
   const TDateiErsetzen::TErgebnis ergebnis =
       TDateiErsetzen::Ersetzen(Ordner, Name, inhalt, Schreiber, AltesAufbewahren);
-  MeldeErgebnis(meldungen, ergebnis, grundNr, Pfad(), AltesGelesen);
-  if (ergebnis.Grund.isEmpty()) AltesAufbewahren = AltesGelesen = false;
+  MeldeErgebnis(meldungen, ergebnis, grundNr, Pfad(), AltesUngeladen);
+  if (ergebnis.Grund.isEmpty()) {
+    AltesAufbewahren = false;
+    AltesUngeladen.clear();
+  }
   return ergebnis;
 }
 
@@ -211,14 +227,14 @@ bool TEinstellungen::Speichern(TEinstellungsFormular& formular) {
 
 void TEinstellungen::Laden(TEinstellungsFormular& formular) {
   TDateiLesen::TErgebnis datei = TDateiLesen::Lesen(Ordner, Name);
+  AltesUngeladen.clear();
   if (datei.Art == TDateiLesen::TArt::Fehlt) {
-    AltesAufbewahren = AltesGelesen = false;
+    AltesAufbewahren = false;
     Speichern(formular);
     return;
   }
   // Whatever stops the load below, the file is kept aside before a save replaces it.
   AltesAufbewahren = true;
-  AltesGelesen = datei.Art == TDateiLesen::TArt::Gelesen;
   const QString pfad = Pfad();
   QString fehler;
   {
@@ -227,35 +243,53 @@ void TEinstellungen::Laden(TEinstellungsFormular& formular) {
       if (datei.Art == TDateiLesen::TArt::Fehler) {
         fehler = MeldungMit(mNichtGelesen, pfad, datei.Grund);
       } else {
-        // An editor may have saved it as UTF-8 or UTF-16: read alike, written back as always.
-        TextdateiNachWin1252(datei.Bytes);
-        TIniKopie ini = TIniKopie::Uebernehmen(std::move(datei.Bytes));
-        // The write-back and the recalculation follow however the upgrade and the controls end.
-        try {
-          Erneuere(ini);
-          SetzeSteuerelemente(ini, formular);
-          AltesAufbewahren = AltesGelesen = false;
-        } catch (const std::bad_alloc&) {
-          fehler = MeldungMit(mNichtGeladen, pfad, Speicherfehler());
-        } catch (const std::exception& e) {
-          fehler = MeldungMit(mNichtGeladen, pfad, QString::fromLocal8Bit(e.what()));
-        } catch (...) {
-          fehler = MeldungMit(mNichtGeladen, pfad, Q(Meldung(mUnbekannterFehler)));
-        }
-        // Bytes that only the dropped lines made invalid UTF-8 would read as UTF-8 next time and
-        // change their values: a comment of umlauts keeps the file Windows-1252.
-        const bool kennzeichnen = ini.SiehtAusWieUtf8();
-        Schreibe(
-            [&ini, kennzeichnen](const TAusgabe& ausgabe) {
-              return (!kennzeichnen || ausgabe(Win1252Kennzeichen)) && ini.Schreiben(ausgabe);
-            },
-            mNichtErstellt, fehler);
+        Anwenden(std::move(datei.Bytes), formular, fehler);
       }
     } catch (const std::bad_alloc&) {
+      if (AltesAufbewahren && datei.Art == TDateiLesen::TArt::Gelesen) AltesUngeladen = Speicherfehler();
       Melde(fehler, MeldungMit(mNichtGeladen, pfad, Speicherfehler()));
     }
   }
   if (!fehler.isEmpty()) formular.ZeigeFehler(fehler);
+}
+
+void TEinstellungen::Anwenden(std::string&& bytes, TEinstellungsFormular& formular, QString& fehler) {
+  const QString pfad = Pfad();
+  // An editor may have saved it as UTF-8 or UTF-16: read alike, written back as always.
+  TextdateiNachWin1252(bytes);
+  TIniKopie ini = TIniKopie::Uebernehmen(std::move(bytes));
+  if (!IstEinstellungsdatei(ini)) {
+    // Nothing of it is applied or written back; the next save keeps it aside.
+    AltesUngeladen = Q(Meldung(mKeineEinstellungen));
+    Melde(fehler, MeldungMit(mNichtGeladen, pfad, AltesUngeladen));
+    return;
+  }
+  // The write-back and the recalculation follow however the upgrade and the controls end.
+  QString grund;
+  try {
+    Erneuere(ini);
+    SetzeSteuerelemente(ini, formular);
+    AltesAufbewahren = false;
+  } catch (const std::bad_alloc&) {
+    grund = Speicherfehler();
+  } catch (const std::exception& e) {
+    grund = QString::fromLocal8Bit(e.what());
+  } catch (...) {
+    grund = Q(Meldung(mUnbekannterFehler));
+  }
+  AltesUngeladen = grund;
+  // Bytes that only the dropped lines made invalid UTF-8 would read as UTF-8 next time and
+  // change their values: a comment of umlauts keeps the file Windows-1252.
+  const bool kennzeichnen = ini.SiehtAusWieUtf8();
+  QString ersetzt;
+  const TDateiErsetzen::TErgebnis ergebnis = Schreibe(
+      [&ini, kennzeichnen](const TAusgabe& ausgabe) {
+        return (!kennzeichnen || ausgabe(Win1252Kennzeichen)) && ini.Schreiben(ausgabe);
+      },
+      mNichtErstellt, ersetzt);
+  // Kept aside, the file's message gives the reason too: one line for the one failure.
+  if (!grund.isEmpty() && ergebnis.Aufbewahrt.isEmpty()) Melde(fehler, MeldungMit(mNichtGeladen, pfad, grund));
+  Melde(fehler, ersetzt);
 }
 
 void TEinstellungen::Laden(TEinstellungsFormular& formular, const QString& pfad, const TSchreiber& schreiber) {

@@ -23,7 +23,8 @@ public:
   // Loads the file into the form (creating it from the form's state when it does not exist),
   // upgrades older versions, writes the normalised file back and recalculates. Failures are
   // reported through the form after the recalculation. A file that failed to load in any way
-  // is kept aside (settings.ini.bak) before any later save replaces it.
+  // is kept aside (settings.ini.bak) before any later save replaces it; so is a non-empty file
+  // in which none of the file's sections is found, which is neither applied nor written back.
   void Laden(TEinstellungsFormular& formular);
 
   // Writes the form's state; returns false after reporting a failure through the form. When it
@@ -42,6 +43,9 @@ public:
   static QByteArray Inhalt(const TEinstellungsFormular& formular);
 
 private:
+  // Applies a file's bytes read to the form and writes them back (failures added to fehler); a
+  // file without any section of its own is neither applied nor written over.
+  void Anwenden(std::string&& bytes, TEinstellungsFormular& formular, QString& fehler);
   // Replaces the file and adds what its result has to report to meldungen.
   TDateiErsetzen::TErgebnis Schreibe(const TDateiErsetzen::TInhalt& inhalt, TMeldungNr grundNr, QString& meldungen);
 
@@ -50,6 +54,7 @@ private:
   const TSchreiber Schreiber;
   // The last load failed: the file goes aside before the next save replaces it.
   bool AltesAufbewahren = false;
-  // It failed after the file was read, while its values were applied: the message says so.
-  bool AltesGelesen = false;
+  // Why it failed after the file was read (its values could not be loaded): the message that it
+  // was kept says so. Empty when it could not even be read.
+  QString AltesUngeladen;
 };

@@ -120,6 +120,7 @@ TIniKopie TIniKopie::Uebernehmen(std::string&& bytes) {
     }
 
     if (zeile.empty() || zeile.front() == ';') continue;
+    kopie.ZeilenGelesen = true;
     if (zeile.size() >= 2 && zeile.front() == '[' && zeile.back() == ']') {
       // A repeated name is added again, not merged.
       p[schreiben++] = '\r';

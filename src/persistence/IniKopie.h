@@ -37,6 +37,11 @@ public:
   // UTF-8 beyond ASCII. The structure the writer adds is ASCII and starts with '[', never a mark.
   bool SiehtAusWieUtf8() const;
 
+  // Whether a section of that name is present.
+  bool HatSektion(std::string_view name) const { return FindeSektion(name) != std::string::npos; }
+  // Whether the file read held nothing but empty lines and ';' comments.
+  bool NurKommentare() const { return !ZeilenGelesen; }
+
   // Everything after the '=' of the key's last occurrence in the section's last occurrence,
   // or nothing when the section or the key is missing. Valid until the next Setzen.
   std::optional<std::string_view> Wert(std::string_view sektion, std::string_view schluessel) const;
@@ -53,6 +58,9 @@ private:
   void Verschiebe(std::size_t stelle, std::ptrdiff_t differenz);
 
   std::string Puffer;
+  // The file held a line that is neither empty nor a comment (a section, a key, text before the
+  // first section).
+  bool ZeilenGelesen = false;
   // Headers already looked up, by upper-cased name: a load asks a few names many times.
   mutable std::vector<std::pair<std::string, std::size_t>> Gefunden;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <initializer_list>
 #include <string>
@@ -23,6 +24,25 @@ inline QByteArray W(const char* utf8) {
 inline QByteArray Ini(std::initializer_list<const char*> zeilen) {
   QByteArray bytes;
   for (const char* zeile : zeilen) bytes += W(zeile) + "\r\n";
+  return bytes;
+}
+
+// Text as an editor saves it in Unicode: the byte-order mark, then every code unit of breite bytes
+// (2: UTF-16, 4: UTF-32), the most significant byte first with grossesEnde.
+inline QByteArray Unicode(const QString& text, int breite, bool grossesEnde) {
+  QList<uint> einheiten{0xFEFF};
+  if (breite == 2) {
+    for (const QChar c : text) einheiten.append(c.unicode());
+  } else {
+    einheiten += text.toUcs4();
+  }
+  QByteArray bytes;
+  for (const uint e : einheiten) {
+    for (int i = 0; i < breite; ++i) {
+      const int stelle = grossesEnde ? breite - 1 - i : i;
+      bytes.append(static_cast<char>((e >> (8 * stelle)) & 0xFF));
+    }
+  }
   return bytes;
 }
 

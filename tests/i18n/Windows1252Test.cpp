@@ -186,7 +186,16 @@ TEST(TextdateiNachUtf8, Tabelle) {
       {"UTF-16: vertauschtes Paar", B("\xFF\xFE\x00\xDE\x3D\xD8"), "\xEF\xBF\xBD\xEF\xBF\xBD"},
       {"UTF-16: zweites BOM bleibt", B("\xFF\xFE\xFF\xFE" "a\0"), "\xEF\xBB\xBF" "a"},
       {"halbes UTF-16-BOM: Windows-1252", "\xFF" "a", "\xC3\xBF" "a"},
-      {"UTF-16 big endian: Windows-1252", B("\xFE\xFF\0a"), B("\xC3\xBE\xC3\xBF\0a")},
+      {"UTF-16 BE: nur BOM", "\xFE\xFF", ""},
+      {"UTF-16 BE: ASCII und Zeilenenden", B("\xFE\xFF\0a\0=\0\r\0\n"), "a=\r\n"},
+      {"UTF-16 BE: ü € λ", B("\xFE\xFF\0\xFC\x20\xAC\x03\xBB"), "\xC3\xBC\xE2\x82\xAC\xCE\xBB"},
+      {"UTF-16 BE: Surrogatpaar", B("\xFE\xFF\xD8\x3D\xDE\x00"), "\xF0\x9F\x98\x80"},
+      {"UTF-16 BE: vertauschtes Paar", B("\xFE\xFF\xDE\x00\xD8\x3D"), "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"UTF-16 BE: ungerade Byteanzahl", B("\xFE\xFF\0a\0"), "a\xEF\xBF\xBD"},
+      {"UTF-16 BE: NUL bleibt", B("\xFE\xFF\0a\0\0\0b"), B("a\0b")},
+      {"UTF-16 BE: BOM in LE-Reihenfolge danach bleibt", B("\xFE\xFF\xFF\xFE"), "\xEF\xBF\xBE"},
+      {"UTF-32 LE: als UTF-16 LE gelesen, mit NUL", B("\xFF\xFE\0\0" "a\0\0\0"), B("\0a\0")},
+      {"UTF-32 BE: Windows-1252", B("\0\0\xFE\xFF\0\0\0a"), B("\0\0\xC3\xBE\xC3\xBF\0\0\0a")},
       {"UTF-8-BOM vor FF FE: UTF-8", "\xEF\xBB\xBF\xFF\xFE", "\xEF\xBF\xBD\xEF\xBF\xBD"},
   };
   // clang-format on
@@ -229,7 +238,13 @@ TEST(TextdateiNachWin1252, Tabelle) {
       {"UTF-16: hohes Surrogat am Ende", "\xFF\xFE\x3D\xD8", "?", true},
       {"UTF-16: ungerade Byteanzahl", B("\xFF\xFE" "a\0b"), "a?", true},
       {"UTF-16: NUL bleibt", B("\xFF\xFE" "a\0\0\0"), B("a\0"), true},
-      {"UTF-16 big endian bleibt", B("\xFE\xFF\0a"), B("\xFE\xFF\0a"), false},
+      {"UTF-16 BE", B("\xFE\xFF\0T\0r\0i\0b\0\xFC\0n\0e\0=\0" "3\0\r\0\n"), "Trib\xFCne=3\r\n", true},
+      {"UTF-16 BE: nur BOM", "\xFE\xFF", "", true},
+      {"UTF-16 BE: € und Ÿ", B("\xFE\xFF\x20\xAC\x01\x78"), "\x80\x9F", true},
+      {"UTF-16 BE: Surrogatpaar ist ein Zeichen", B("\xFE\xFF\xD8\x3D\xDE\x00\0a"), "?a", true},
+      {"UTF-16 BE: ungerade Byteanzahl", B("\xFE\xFF\0a\0"), "a?", true},
+      {"UTF-32 LE: als UTF-16 LE gelesen, mit NUL", B("\xFF\xFE\0\0" "a\0\0\0"), B("\0a\0"), true},
+      {"UTF-32 BE bleibt", B("\0\0\xFE\xFF\0\0\0a"), B("\0\0\xFE\xFF\0\0\0a"), false},
   };
   // clang-format on
   for (const TFall& f : faelle) {
@@ -247,6 +262,7 @@ TEST(TextdateiNachWin1252, JedesZeichenDerCodepageKommtZurueck) {
   for (int b = 1; b < 256; ++b) alle.push_back(static_cast<char>(b));
   const std::string utf8 = Win1252NachUtf8(alle);
   std::string utf16 = "\xFF\xFE";
+  std::string utf16be = "\xFE\xFF";
   for (std::size_t pos = 0; pos < utf8.size();) {
     // Every character of the code page lies in the Basic Multilingual Plane.
     const auto b0 = static_cast<unsigned char>(utf8[pos]);
@@ -263,9 +279,11 @@ TEST(TextdateiNachWin1252, JedesZeichenDerCodepageKommtZurueck) {
     }
     utf16.push_back(static_cast<char>(z & 0xFF));
     utf16.push_back(static_cast<char>(z >> 8));
+    utf16be.push_back(static_cast<char>(z >> 8));
+    utf16be.push_back(static_cast<char>(z & 0xFF));
     pos += laenge;
   }
-  for (std::string bytes : {utf8, "\xEF\xBB\xBF" + utf8, utf16}) {
+  for (std::string bytes : {utf8, "\xEF\xBB\xBF" + utf8, utf16, utf16be}) {
     EXPECT_TRUE(TextdateiNachWin1252(bytes));
     EXPECT_EQ(Sichtbar(bytes), Sichtbar(alle));
   }

@@ -201,9 +201,14 @@ TEST_F(DateiGrenzen, FremderLinkWirdNieBeschrieben) {
           ASSERT_EQ(::chdir(Roh(gemeinsam).constData()), 0);
           Starte();
           if (besitzer.Besitzer != Fremder) {
-            EXPECT_TRUE(Formular.Fehler.isEmpty()) << Formular.Fehler.join(QLatin1Char('\n')).toStdString();
+            // Read, and being no settings file, kept aside by the save that replaces it.
+            ASSERT_EQ(Formular.Fehler.size(), 1);
+            EXPECT_TRUE(Formular.Fehler[0].contains(QStringLiteral("kann nicht geladen werden: ")))
+                << Formular.Fehler[0].toStdString();
             AendernUndSpeichern();
             EXPECT_TRUE(LiesRoh(opfer).contains("[Vorher]\r\nParkplatz=1\r\n"));
+            EXPECT_EQ(LiesRoh(opfer + ".bak"), bashrc);
+            ASSERT_EQ(::unlink((opfer + ".bak").constData()), 0);
             return;
           }
           ASSERT_EQ(Formular.Fehler.size(), 1);

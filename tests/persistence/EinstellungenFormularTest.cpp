@@ -281,13 +281,11 @@ TEST_F(EinstellungenFormular, AbbruchBeimSetzenSchreibtTrotzdemZurueck) {
   EXPECT_EQ(Formular.Auswahlen[QStringLiteral("ComboBox_ParkplatzAktuell")], 3);
   EXPECT_EQ(Formular.Fenster, QPoint(1, 2));  // the window position was not reached
   EXPECT_EQ(Inhalt(), (QStringList{QStringLiteral("settings.ini"), QStringLiteral("settings.ini.bak")}));
+  // The file was read: one line says that it could not be loaded, why, and where it is kept.
   ASSERT_EQ(Formular.Fehler.size(), 1);
-  EXPECT_TRUE(Formular.Fehler[0].contains(QStringLiteral("Regler klemmt"))) << S(Formular.Fehler[0]);
-  EXPECT_TRUE(Formular.Fehler[0].contains(QStringLiteral("settings.ini.bak"))) << S(Formular.Fehler[0]);
-  EXPECT_TRUE(Formular.Fehler[0].contains(Pfad));
-  // The file was read: the message on keeping it says it could not be loaded, not read.
-  ErwarteMeldung(Formular.Fehler[0], "konnte nicht geladen werden; sie bleibt als");
-  EXPECT_FALSE(Formular.Fehler[0].contains(QStringLiteral("konnte nicht gelesen werden"))) << S(Formular.Fehler[0]);
+  EXPECT_EQ(Formular.Fehler[0], QStringLiteral("Die bisherige Einstellungsdatei „") + Pfad +
+                                    QStringLiteral("“ konnte nicht geladen werden: Regler klemmt; sie bleibt als „") +
+                                    QDir::toNativeSeparators(Pfad) + QStringLiteral(".bak“ erhalten."));
   EXPECT_EQ(Formular.Ablauf(), (QStringList{QStringLiteral("Sperre an"), QStringLiteral("Sperre aus"),
                                             QStringLiteral("Neuberechnen"), QStringLiteral("Fehler")}));
 }
@@ -298,9 +296,12 @@ TEST_F(EinstellungenFormular, AbbruchUndZurueckschreibenScheitern) {
   Formular.BeimRegler = [] { throw std::runtime_error("Regler klemmt"); };
   TEinstellungen::Laden(Formular, Pfad, HalbSchreiben);
   EXPECT_EQ(Lies(), alt);
+  // Two failures, a line each: the load's, then the write-back's.
   ASSERT_EQ(Formular.Fehler.size(), 1);
-  EXPECT_TRUE(Formular.Fehler[0].contains(QStringLiteral("Regler klemmt")));
-  EXPECT_TRUE(Formular.Fehler[0].contains(QStringLiteral("kann nicht erstellt werden")));
+  const QStringList zeilen = Formular.Fehler[0].split(u'\n');
+  ASSERT_EQ(zeilen.size(), 2) << S(Formular.Fehler[0]);
+  ErwarteMeldung(zeilen[0], "kann nicht geladen werden: Regler klemmt");
+  ErwarteMeldung(zeilen[1], "kann nicht erstellt werden");
   EXPECT_FALSE(Formular.Aktualisierung);
 }
 

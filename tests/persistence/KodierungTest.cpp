@@ -1,6 +1,8 @@
 // settings.ini as an editor may save it: Notepad writes UTF-8 (with or without a byte-order mark)
-// or UTF-16 LE, Linux editors UTF-8 with LF. Each loads the same plan as the Windows-1252 file
-// Kavento writes, and the load writes it back in Windows-1252 with CR LF.
+// or UTF-16 LE or BE, Linux editors UTF-8 with LF. Each loads the same plan as the Windows-1252 file
+// Kavento writes, and the load writes it back in Windows-1252 with CR LF. A file in which the load
+// finds none of the file's sections (another encoding, another program's file, bytes cut short or
+// random) is neither applied nor written over, and the next save keeps it aside.
 
 #include <gtest/gtest.h>
 
@@ -14,9 +16,12 @@
 #include <vector>
 
 #include "EinfachesFormular.h"
+#include "FremdeDateien.h"
 #include "IniBytes.h"
+#include "i18n/Meldungen.h"
 #include "i18n/Windows1252.h"
 #include "persistence/Einstellungen.h"
+#include "persistence/Ordner.h"
 
 namespace {
 
@@ -53,15 +58,6 @@ QString Plan() {
 QByteArray Windows1252(const QString& text) {
   const std::string bytes = Utf8NachWin1252(text.toStdString());
   return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-QByteArray Utf16Le(const QString& text) {
-  QByteArray bytes("\xFF\xFE");
-  for (const QChar c : text) {
-    bytes.append(static_cast<char>(c.unicode() & 0xFF));
-    bytes.append(static_cast<char>(c.unicode() >> 8));
-  }
-  return bytes;
 }
 
 struct TGeladen {
@@ -111,7 +107,8 @@ TEST(Kodierung, JedeKodierungLaedtDenselbenPlanUndWirdWindows1252) {
       {"UTF-8 (Notepad)", text.toUtf8()},
       {"UTF-8 mit BOM (Notepad bis Windows 10 1903)", "\xEF\xBB\xBF" + text.toUtf8()},
       {"UTF-8 mit LF (Linux)", text.toUtf8().replace("\r\n", "\n")},
-      {"UTF-16 LE (Notepads \"Unicode\")", Utf16Le(text)},
+      {"UTF-16 LE (Notepads \"Unicode\")", Unicode(text, 2, false)},
+      {"UTF-16 BE (Notepads \"Unicode big endian\")", Unicode(text, 2, true)},
   };
   for (const TFall& f : faelle) {
     SCOPED_TRACE(f.Name);
@@ -132,4 +129,107 @@ TEST(Kodierung, WindowsDateiWieUtf8BleibtBeimZweitenLaden) {
   EXPECT_TRUE(erste.Danach.contains("\r\nNotiz=\xC3\xA4\r\n")) << Zeige(erste.Danach);
   const TGeladen zweite = Lade(erste.Danach);
   EXPECT_EQ(Zeige(zweite.Danach), Zeige(erste.Danach));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files that are no settings file
+
+namespace {
+
+class KeineEinstellungsdatei : public ::testing::Test {
+protected:
+  void SetUp() override { ASSERT_TRUE(Verzeichnis.isValid()); }
+  QString Pfad(const char* name = "settings.ini") const { return Verzeichnis.filePath(QLatin1String(name)); }
+  QByteArray Lies(const char* name = "settings.ini") const {
+    QFile datei(Pfad(name));
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("(fehlt)");
+  }
+  void LegeAn(const QByteArray& bytes) const {
+    QFile datei(Pfad());
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(datei.write(bytes), bytes.size());
+  }
+  QStringList Dateien() const {
+    return QDir(Verzeichnis.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+  }
+
+  QTemporaryDir Verzeichnis;
+};
+
+}  // namespace
+
+// Neither applied nor written back, whether loaded once or again; the save keeps the file's bytes
+// as settings.ini.bak before it writes the plan, and says why in one line.
+TEST_F(KeineEinstellungsdatei, WirdNichtUeberschriebenUndBeimSpeichernAufbewahrt) {
+  const TOrdner ordner = TOrdner::Von(Verzeichnis.path());
+  const QString grund = QString::fromStdString(Meldung(mKeineEinstellungen));
+  for (const TFremdeDatei& f : FremdeDateien(Plan())) {
+    SCOPED_TRACE(f.Name);
+    LegeAn(f.Bytes);
+    TEinstellungen einstellungen(ordner);
+    TEinfachesFormular formular;
+    for (int laden = 1; laden <= 2; ++laden) {
+      einstellungen.Laden(formular);
+      ASSERT_EQ(formular.Fehler.size(), laden);
+      EXPECT_EQ(formular.Fehler.back(), QStringLiteral("Die Einstellungsdatei „") + einstellungen.Pfad() +
+                                            QStringLiteral("“ kann nicht geladen werden: ") + grund);
+      EXPECT_EQ(Lies(), f.Bytes) << Zeige(Lies());
+      EXPECT_EQ(Dateien(), QStringList{QStringLiteral("settings.ini")});
+    }
+    // No control was set; the guard was held and released, and the recalculation ran.
+    EXPECT_TRUE(formular.GleicherZustand(TEinfachesFormular()));
+    const QStringList einmal{QStringLiteral("Sperre an"), QStringLiteral("Sperre aus"), QStringLiteral("Neuberechnen"),
+                             QStringLiteral("Fehler")};
+    EXPECT_EQ(formular.Protokoll, einmal + einmal);
+
+    formular.SetzeAuswahl(QStringLiteral("ComboBox_ParkplatzAktuell"), 3);
+    EXPECT_TRUE(einstellungen.Speichern(formular));
+    ASSERT_EQ(formular.Fehler.size(), 3);
+    EXPECT_EQ(formular.Fehler.back(),
+              QStringLiteral("Die bisherige Einstellungsdatei „") + einstellungen.Pfad() +
+                  QStringLiteral("“ konnte nicht geladen werden: ") + grund + QStringLiteral("; sie bleibt als „") +
+                  QDir::toNativeSeparators(einstellungen.Pfad()) + QStringLiteral(".bak“ erhalten."));
+    EXPECT_EQ(Lies("settings.ini.bak"), f.Bytes) << Zeige(Lies("settings.ini.bak"));
+    EXPECT_EQ(Zeige(Lies()), Zeige(TEinstellungen::Inhalt(formular)));
+
+    // What was saved loads, and the next save keeps nothing more.
+    TEinfachesFormular danach;
+    einstellungen.Laden(danach);
+    EXPECT_TRUE(danach.Fehler.isEmpty()) << danach.Fehler.join(u'\n').toStdString();
+    EXPECT_EQ(danach.Auswahlen[QStringLiteral("ComboBox_ParkplatzAktuell")], 3);
+    EXPECT_TRUE(einstellungen.Speichern(danach));
+    EXPECT_EQ(Dateien(), (QStringList{QStringLiteral("settings.ini"), QStringLiteral("settings.ini.bak")}));
+    ASSERT_TRUE(QFile::remove(Pfad("settings.ini.bak")));
+  }
+}
+
+// What holds one of the file's sections, or nothing but comments and empty lines, loads as ever:
+// in any letter case, among other programs' sections, in any encoding read.
+TEST_F(KeineEinstellungsdatei, EineIhrerSektionenOderNurKommentareLaedtWieBisher) {
+  struct TFall {
+    const char* Name;
+    QByteArray Bytes;
+    QByteArray Zurueck;  // the file after the load
+    bool Stars;
+  };
+  const QString kommentare = QStringLiteral("; mein Plan\r\n\r\n   \r\n\t; kommt später\r\n");
+  const std::vector<TFall> faelle = {
+      {"leer", "", "", false},
+      {"nur Kommentare und Leerzeilen", Windows1252(kommentare), "", false},
+      {"nur Kommentare, UTF-16 BE", Unicode(kommentare, 2, true), "", false},
+      {"nur Kommentare, UTF-8", kommentare.toUtf8(), "", false},
+      {"[einstellungen] klein", "[einstellungen]\nStars=1\n", "[einstellungen]\r\nStars=1\r\n\r\n", true},
+      {"[NACHHER] hinter einer fremden Sektion", "x=1\r\n[ViewState]\r\nMode=\r\n[NACHHER]\r\n",
+       "[ViewState]\r\nMode=\r\n\r\n[NACHHER]\r\n\r\n", false},
+      {"[Vorher] ohne Zeilenende", "[Vorher]", "[Vorher]\r\n\r\n", false},
+      {"[ Information ] mit Version 9", "[ Information ]\r\nVersion=9", "[Information]\r\nVersion=9\r\n\r\n", false},
+  };
+  for (const TFall& f : faelle) {
+    SCOPED_TRACE(f.Name);
+    const TGeladen g = Lade(f.Bytes);
+    EXPECT_TRUE(g.Formular.Fehler.isEmpty()) << g.Formular.Fehler.join(u'\n').toStdString();
+    EXPECT_EQ(Zeige(g.Danach), Zeige(f.Zurueck));
+    EXPECT_EQ(g.Formular.Haken(QStringLiteral("CheckBox_StarsVerwenden")), f.Stars);
+    EXPECT_EQ(g.Ordner, QStringList{QStringLiteral("settings.ini")});
+  }
 }

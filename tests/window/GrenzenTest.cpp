@@ -207,6 +207,32 @@ TEST_F(Grenzen, ZuWenigSpeicherBeimLaden) {
   EXPECT_TRUE(jetzt == alt || jetzt == alt + "\r\n");
 }
 
+// Memory enough for the file, not for its value as text: the load reads it but cannot apply it,
+// and its write-back keeps the file aside. One failure, one line in the box: what failed, why, and
+// where the file is kept.
+TEST_F(Grenzen, ZuWenigSpeicherFuerEinenWertEineZeile) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer ends the process on a failed allocation instead of reporting it";
+#endif
+  const qint64 wert = 40 * MiB;
+  const QByteArray alt = "[Vorher]\r\nParkplatz=2\r\nZuschauer=" + QByteArray(wert, '7') + "\r\n";
+  LegeAn(QStringLiteral("settings.ini"), alt);
+  Erzeuge(false);
+  // The file's bytes fit, the value's two bytes per character do not.
+  kind::MitSpeichergrenze(static_cast<rlim_t>(wert + 24 * MiB), [&] {
+    Fenster->show();
+    ASSERT_EQ(Umgebung->Meldungen.size(), 1);
+    EXPECT_EQ(Umgebung->Meldungen[0], QStringLiteral("Die bisherige Einstellungsdatei „") + Pfad() +
+                                          QStringLiteral("“ konnte nicht geladen werden: ") + Lokal(ENOMEM) +
+                                          QStringLiteral("; sie bleibt als „") +
+                                          Pfad(QStringLiteral("settings.ini.bak")) + QStringLiteral("“ erhalten."));
+    EXPECT_TRUE(Fenster->isVisible());
+    EXPECT_FALSE(Fenster->Zustand().Aktualisierung);
+  });
+  EXPECT_EQ(Lies(QStringLiteral("settings.ini.bak")), alt);
+  EXPECT_EQ(Lies(QStringLiteral("settings.ini")), alt + "\r\n");  // written back as it was read
+}
+
 // ---------------------------------------------------------------------------------------------
 // Links and folders
 
