@@ -273,8 +273,9 @@ bool TErsetzungWindows::Kopiere() {
   for (int nummer = 0; nummer < TempNamen; ++nummer) {
     const std::wstring temp = Daneben(TempName(basis, nummer));
     if (!::CopyFileW(Ziel.c_str(), temp.c_str(), TRUE)) {
+      // A name taken by a folder answers "access denied", as an unreadable old file does.
       const DWORD fehler = ::GetLastError();
-      if (fehler == ERROR_FILE_EXISTS || fehler == ERROR_ALREADY_EXISTS) continue;
+      if (fehler == ERROR_FILE_EXISTS || fehler == ERROR_ALREADY_EXISTS || fehler == ERROR_ACCESS_DENIED) continue;
       return false;
     }
     const HANDLE h =
