@@ -1,7 +1,8 @@
 #pragma once
 // One replacement of a file while it runs (TDateiErsetzen::Ersetzen): what every platform shares
 // (the reason of the first failure, the bytes written so far, what was kept aside) and the three
-// steps each platform takes in a file of its own (ErsetzungPosix.cpp, ErsetzungWindows.cpp).
+// steps each platform takes in a file of its own (ErsetzungPosix.cpp, ErsetzungWindows.cpp), where
+// the completion of a save killed half-way is too (Vollende).
 
 #include <QString>
 #include <cstddef>
