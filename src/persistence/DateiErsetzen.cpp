@@ -21,3 +21,21 @@ TDateiErsetzen::TErgebnis TDateiErsetzen::Ersetzen(const TOrdner& ordner, std::s
 std::string TDateiErsetzen::TempName(std::string_view name, int nummer) {
   return '.' + std::string(name) + ".kavento" + std::to_string(nummer) + ".tmp";
 }
+
+namespace {
+std::string Nummeriert(std::string_view name, int nummer, std::string_view endung) {
+  return std::string(name) + (nummer == 0 ? std::string() : '.' + std::to_string(nummer)) + std::string(endung);
+}
+}  // namespace
+
+std::string TDateiErsetzen::BakName(std::string_view name, int nummer) { return Nummeriert(name, nummer, ".bak"); }
+
+std::string TDateiErsetzen::NeuName(std::string_view name, int nummer) { return Nummeriert(name, nummer, ".new"); }
+
+bool TDateiErsetzen::Vollenden(const TOrdner& ordner, std::string_view name) {
+  try {
+    return TErsetzung::Vollende(ordner, std::string(name));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}

@@ -14,7 +14,13 @@
 // what the reader accepts (TDateiLesen::Hoechstgroesse): a file written is always one that reads.
 // Temporary files have a few fixed names of their own (TempName), locked while a save writes
 // them; those that a killed save left beside the file are removed first, and nothing else: the
-// clean-up looks at those few names, however full the folder.
+// clean-up looks at those few names, however full the folder. A save that finds every one of them
+// taken is refused: a name of any other pattern would stay for good after a kill.
+//
+// An old file kept aside gets its ".bak" name only once it is complete. Where it must be moved
+// aside (it can be neither linked nor copied, and the file system cannot swap two names), the
+// complete new file waits under a ".new" name meanwhile; a save killed in that instant leaves no
+// file under the name, and the next start puts the ".new" file in its place (Vollenden).
 //
 // The work of one replacement is TErsetzung's (Ersetzung.h), whose platform steps are in
 // ErsetzungPosix.cpp and ErsetzungWindows.cpp.
@@ -51,10 +57,22 @@ public:
   static TErgebnis Ersetzen(const TOrdner& ordner, std::string name, const TInhalt& inhalt,
                             const TSchreiber& schreiber = {}, bool altesAufbewahren = false);
 
-  // How many saves of one file may run at once under the fixed names; beyond, a random name.
+  // How many saves of one file may run at once under the fixed names; beyond, a save is refused.
   static constexpr int TempNamen = 8;
   // The hidden temporary file of a save of name: "." name ".kavento" nummer ".tmp".
   static std::string TempName(std::string_view name, int nummer);
+
+  // How many numbered names a kept file tries before the save gives up.
+  static constexpr int NummerierteNamen = 100;
+  // The old file kept aside: name ".bak", then name ".1.bak" and so on.
+  static std::string BakName(std::string_view name, int nummer);
+  // The complete new file while the old one is moved aside: name ".new", name ".1.new" and so on.
+  static std::string NeuName(std::string_view name, int nummer);
+
+  // Completes a save killed while it moved the old file aside: when nothing at all is under name,
+  // the newest ".new" file of name that is the user's own, not empty and not held by a running
+  // save takes that name (never replacing anything). Returns whether one did. Never throws.
+  static bool Vollenden(const TOrdner& ordner, std::string_view name);
 
   TDateiErsetzen() = delete;
 };

@@ -228,6 +228,10 @@ bool TEinstellungen::Speichern(TEinstellungsFormular& formular) {
 void TEinstellungen::Laden(TEinstellungsFormular& formular) {
   TDateiLesen::TErgebnis datei = TDateiLesen::Lesen(Ordner, Name);
   AltesUngeladen.clear();
+  // A save killed while it moved the old file aside left the new one complete under another name.
+  if (datei.Art == TDateiLesen::TArt::Fehlt && TDateiErsetzen::Vollenden(Ordner, Name)) {
+    datei = TDateiLesen::Lesen(Ordner, Name);
+  }
   if (datei.Art == TDateiLesen::TArt::Fehlt) {
     AltesAufbewahren = false;
     Speichern(formular);

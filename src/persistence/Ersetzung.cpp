@@ -1,7 +1,6 @@
 #include "Ersetzung.h"
 
-#include <QByteArray>
-#include <QRandomGenerator>
+#include <cerrno>
 #include <utility>
 
 #include "DateiLesen.h"
@@ -19,11 +18,6 @@ TDateiErsetzen::TErgebnis TErsetzung::Fuehre(const TDateiErsetzen::TInhalt& inha
   return {Fehler, Beiseite};
 }
 
-std::string TErsetzung::ZufallsName(std::string_view name) {
-  const std::string zufall = QByteArray::number(QRandomGenerator::global()->generate(), 36).toStdString();
-  return '.' + std::string(name) + ".z" + zufall + ".tmp";
-}
-
 QString TErsetzung::Ordnerweg(const QString& ordner) { return Q(Meldung(mOrdnerFehlt, {ordner.toStdString()})); }
 
 bool TErsetzung::Scheitert(const QString& grund) {
@@ -32,6 +26,12 @@ bool TErsetzung::Scheitert(const QString& grund) {
 }
 
 bool TErsetzung::Scheitert(int fehler) { return Scheitert(TDateiLesen::Systemgrund(fehler)); }
+
+bool TErsetzung::NamenBelegt(const QString& erster, std::string_view name) {
+  // The first name with its folder and the last: what the player may look at and remove.
+  return Scheitert(erster + QStringLiteral(" … ") + Q(TempName(name, TempNamen - 1)) + QStringLiteral(": ") +
+                   TDateiLesen::Systemgrund(EEXIST));
+}
 
 bool TErsetzung::Schreibe(std::string_view teil) {
   if (!Fehler.isEmpty()) return false;

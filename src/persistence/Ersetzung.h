@@ -1,7 +1,8 @@
 #pragma once
 // One replacement of a file while it runs (TDateiErsetzen::Ersetzen): what every platform shares
 // (the reason of the first failure, the bytes written so far, what was kept aside) and the three
-// steps each platform takes in a file of its own (ErsetzungPosix.cpp, ErsetzungWindows.cpp).
+// steps each platform takes in a file of its own (ErsetzungPosix.cpp, ErsetzungWindows.cpp), where
+// the completion of a save killed half-way is too (Vollende).
 
 #include <QString>
 #include <cstddef>
@@ -25,8 +26,9 @@ public:
   // Begins, writes what inhalt hands over and completes; returns what is left to report.
   TDateiErsetzen::TErgebnis Fuehre(const TDateiErsetzen::TInhalt& inhalt);
 
-  // A random name for the rare save that finds every fixed name taken.
-  static std::string ZufallsName(std::string_view name);
+  // The platform's completion of a save killed while it moved the old file aside
+  // (TDateiErsetzen::Vollenden).
+  static bool Vollende(const TOrdner& ordner, const std::string& name);
   // The reason for a folder that is gone.
   static QString Ordnerweg(const QString& ordner);
 
@@ -44,9 +46,17 @@ protected:
   static constexpr int TempNamen = TDateiErsetzen::TempNamen;
   static std::string TempName(std::string_view name, int nummer) { return TDateiErsetzen::TempName(name, nummer); }
 
+  // The numbered names of kept files.
+  static constexpr int NummerierteNamen = TDateiErsetzen::NummerierteNamen;
+  static std::string BakName(std::string_view name, int nummer) { return TDateiErsetzen::BakName(name, nummer); }
+  static std::string NeuName(std::string_view name, int nummer) { return TDateiErsetzen::NeuName(name, nummer); }
+
   // Notes the first failure's reason (a write error when none is given); returns false.
   bool Scheitert(const QString& grund);
   bool Scheitert(int fehler);
+  // Every fixed name of a temporary file of name is taken; erster is the first one's path. A name
+  // of any other pattern would stay for good after a kill, so the save is refused.
+  bool NamenBelegt(const QString& erster, std::string_view name);
 
   const TOrdner& Ordner;
   const std::string Name;

@@ -63,6 +63,30 @@ bool KopiereBytes(int quelle, int ziel) {
 
 bool GleicheDatei(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+// Locks the open file fd and checks that name in ordner still holds it: another instance's
+// clean-up may have taken it in the instant before the lock. A file a running save holds stays
+// locked for it.
+bool GesperrtUnter(int ordner, const std::string& name, int fd) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
+  struct stat offen {};
+  struct stat benannt {};
+  return ::fstat(fd, &offen) == 0 && ::fstatat(ordner, name.c_str(), &benannt, AT_SYMLINK_NOFOLLOW) == 0 &&
+         GleicheDatei(offen, benannt);
+}
+
+// Moves alt in ordner to the first free name of a numbered series, never replacing: the name,
+// or empty with errno set (EEXIST when every name is taken).
+std::string BenenneFrei(int ordner, const std::string& alt, std::string (*reihe)(std::string_view, int),
+                        std::string_view name) {
+  for (int nummer = 0; nummer < TDateiErsetzen::NummerierteNamen; ++nummer) {
+    std::string neu = reihe(name, nummer);
+    if (UmbenennenOhneErsetzen(ordner, alt, neu)) return neu;
+    if (errno != EEXIST) return {};
+  }
+  errno = EEXIST;
+  return {};
+}
+
 // A replacement through a descriptor on the target's folder, links followed one at a time.
 class TErsetzungPosix final : public TErsetzung {
 public:
@@ -76,10 +100,9 @@ private:
 
   void RaeumeAuf() const;
   bool ErzeugeTemp(int modus);
-  bool GesperrtUnterSeinemNamen() const;
+  int NeueTempDatei(int modus, std::string& name) const;
   bool Benenne();  // only where the system has unnamed temporary files
   QString Ordnergrund(int fehler) const;
-  std::string BakName(int nummer) const;
   bool Ersetze();
   bool BewahreAufUndErsetze();
   bool VerlinkeBeiseite();
@@ -170,14 +193,25 @@ void TErsetzungPosix::RaeumeAuf() const {
   }
 }
 
-// Locks the new temporary file and checks that its name still holds it: another instance's
-// clean-up may have taken it in the instant between its making and the lock.
-bool TErsetzungPosix::GesperrtUnterSeinemNamen() const {
-  if (::flock(Fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
-  struct stat offen {};
-  struct stat benannt {};
-  return ::fstat(Fd, &offen) == 0 && ::fstatat(ZielOrdner->Griff(), Temp.c_str(), &benannt, AT_SYMLINK_NOFOLLOW) == 0 &&
-         GleicheDatei(offen, benannt);
+// A new file under the first free fixed name, locked so that another instance's clean-up leaves
+// it alone: its descriptor and name, or -1 with errno set (EEXIST when every name is taken).
+int TErsetzungPosix::NeueTempDatei(int modus, std::string& name) const {
+  const int ordner = ZielOrdner->Griff();
+  for (int nummer = 0; nummer < TempNamen; ++nummer) {
+    name = TempName(Ziel, nummer);
+    const int fd = ::openat(ordner, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            static_cast<mode_t>(modus));
+    if (fd >= 0 && GesperrtUnter(ordner, name, fd)) return fd;
+    const int fehler = fd >= 0 ? EEXIST : errno;
+    if (fd >= 0) ::close(fd);
+    name.clear();
+    if (fehler != EEXIST) {
+      errno = fehler;
+      return -1;
+    }
+  }
+  errno = EEXIST;
+  return -1;
 }
 
 bool TErsetzungPosix::ErzeugeTemp(int modus) {
@@ -194,30 +228,18 @@ bool TErsetzungPosix::ErzeugeTemp(int modus) {
   // Older kernels take the flag for O_DIRECTORY; some file systems lack it (FUSE). Then a named file.
   if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return Scheitert(Ordnergrund(errno));
 #endif
-  for (int versuch = 0; versuch < TempNamen + 100; ++versuch) {
-    Temp = versuch < TempNamen ? TempName(Ziel, versuch) : ZufallsName(Ziel);
-    Fd = ::openat(ordner, Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                  static_cast<mode_t>(modus));
-    if (Fd >= 0) {
-      // Locked while it is written, so that another instance's clean-up leaves it alone.
-      if (GesperrtUnterSeinemNamen()) return true;
-      ::close(std::exchange(Fd, -1));
-      Temp.clear();
-      continue;
-    }
-    const int fehler = errno;
-    Temp.clear();
-    if (fehler != EEXIST) return Scheitert(Ordnergrund(fehler));
-  }
-  return Scheitert(EEXIST);
+  Fd = NeueTempDatei(modus, Temp);
+  if (Fd >= 0) return true;
+  if (errno == EEXIST) return NamenBelegt(ZielOrdner->Datei(TempName(Ziel, 0)), Ziel);
+  return Scheitert(Ordnergrund(errno));
 }
 
 #ifdef O_TMPFILE
 bool TErsetzungPosix::Benenne() {
   const std::string griff = "/proc/self/fd/" + std::to_string(Fd);
   const int ordner = ZielOrdner->Griff();
-  for (int versuch = 0; versuch < TempNamen + 100; ++versuch) {
-    const std::string name = versuch < TempNamen ? TempName(Ziel, versuch) : ZufallsName(Ziel);
+  for (int nummer = 0; nummer < TempNamen; ++nummer) {
+    const std::string name = TempName(Ziel, nummer);
     if (::linkat(AT_FDCWD, griff.c_str(), ordner, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
         (errno == ENOENT && ::linkat(Fd, "", ordner, name.c_str(), AT_EMPTY_PATH) == 0)) {
       Temp = name;
@@ -225,7 +247,7 @@ bool TErsetzungPosix::Benenne() {
     }
     if (errno != EEXIST) return Scheitert(Ordnergrund(errno));
   }
-  return Scheitert(EEXIST);
+  return NamenBelegt(ZielOrdner->Datei(TempName(Ziel, 0)), Ziel);
 }
 #endif
 
@@ -252,10 +274,6 @@ bool TErsetzungPosix::SchreibeTeil(std::string_view teil) {
   return true;
 }
 
-std::string TErsetzungPosix::BakName(int nummer) const {
-  return Ziel + (nummer == 0 ? std::string() : '.' + std::to_string(nummer)) + ".bak";
-}
-
 // The new file in place of the old one, in one step.
 bool TErsetzungPosix::Ersetze() {
   const int ordner = ZielOrdner->Griff();
@@ -268,8 +286,8 @@ bool TErsetzungPosix::Ersetze() {
 // Keeps the old file under a free ".bak" name and puts the new one in its place, so that at
 // every instant the old name holds the old file or the new one: as a second link, else as a copy
 // (file systems without hard links), else by swapping the two files. Only where none of these
-// can be had does the old name stay empty for an instant; the new file then already has a name
-// that no clean-up removes.
+// can be had does the old name stay empty for an instant; the new file then waits complete under
+// a ".new" name, which the next start puts in its place (TDateiErsetzen::Vollenden).
 bool TErsetzungPosix::BewahreAufUndErsetze() {
   if (VerlinkeBeiseite() || KopiereBeiseite()) return Ersetze();
   return TauscheOderBenenneUm();
@@ -277,8 +295,8 @@ bool TErsetzungPosix::BewahreAufUndErsetze() {
 
 bool TErsetzungPosix::VerlinkeBeiseite() {
   const int ordner = ZielOrdner->Griff();
-  for (int nummer = 0; nummer < 100; ++nummer) {
-    const std::string bak = BakName(nummer);
+  for (int nummer = 0; nummer < NummerierteNamen; ++nummer) {
+    const std::string bak = BakName(Ziel, nummer);
     if (::linkat(ordner, Ziel.c_str(), ordner, bak.c_str(), 0) == 0) {
       Bak = bak;
       Beiseitegelegt = TBeiseite::Verlinkt;
@@ -290,48 +308,39 @@ bool TErsetzungPosix::VerlinkeBeiseite() {
   return false;
 }
 
+// The copy is written under a fixed temporary name and gets its ".bak" name only once it is
+// complete and synced: a save killed while copying leaves no cut ".bak", only a temporary file
+// that the next save removes.
 bool TErsetzungPosix::KopiereBeiseite() {
   const int ordner = ZielOrdner->Griff();
   const int alt = ::openat(ordner, Ziel.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (alt < 0) return false;
   struct stat st {};
+  std::string temp;
   int kopie = -1;
-  std::string bak;
-  if (::fstat(alt, &st) == 0 && S_ISREG(st.st_mode)) {
-    for (int nummer = 0; nummer < 100 && kopie < 0; ++nummer) {
-      bak = BakName(nummer);
-      kopie = ::openat(ordner, bak.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0777);
-      if (kopie < 0 && errno != EEXIST) break;
-    }
-  }
-  bool kopiert = false;
-  if (kopie >= 0) {
-    kopiert = KopiereBytes(alt, kopie);
-    kopiert = ::close(kopie) == 0 && kopiert;
-    if (!kopiert) ::unlinkat(ordner, bak.c_str(), 0);
-  }
+  if (::fstat(alt, &st) == 0 && S_ISREG(st.st_mode)) kopie = NeueTempDatei(static_cast<int>(st.st_mode & 0777), temp);
+  const bool kopiert = kopie >= 0 && KopiereBytes(alt, kopie);
   ::close(alt);
-  if (!kopiert) return false;
+  if (kopie < 0) return false;
+  std::string bak;
+  if (kopiert) bak = BenenneFrei(ordner, temp, &BakName, Ziel);
+  if (bak.empty()) ::unlinkat(ordner, temp.c_str(), 0);
+  // Closed only now: the lock kept another instance's clean-up away until it had its name.
+  ::close(kopie);
+  if (bak.empty()) return false;
   Bak = bak;
   Beiseitegelegt = TBeiseite::Kopiert;
   return true;
 }
 
 // The new file first takes a free ".bak" name, where no clean-up removes it; then the two files
-// swap names in one step, or, where the file system cannot swap, the old file moves to another
-// free ".bak" name and the new one into its place.
+// swap names in one step. Where the file system cannot swap, the new file moves on to a free
+// ".new" name, the old one to a free ".bak" name, and the new one into its place.
 bool TErsetzungPosix::TauscheOderBenenneUm() {
   const int ordner = ZielOrdner->Griff();
-  std::string neu;
-  for (int nummer = 0; neu.empty(); ++nummer) {
-    if (nummer == 100) return Scheitert(EEXIST);
-    neu = BakName(nummer);
-    if (!UmbenennenOhneErsetzen(ordner, Temp, neu)) {
-      if (errno != EEXIST) return Scheitert(Ordnergrund(errno));
-      neu.clear();
-    }
-  }
-  Temp = neu;
+  std::string neu = BenenneFrei(ordner, Temp, &BakName, Ziel);
+  if (neu.empty()) return Scheitert(Ordnergrund(errno));
+  Temp = std::move(neu);
 #ifdef RENAME_EXCHANGE
   if (::renameat2(ordner, Ziel.c_str(), ordner, Temp.c_str(), RENAME_EXCHANGE) == 0) {
     Bak = std::exchange(Temp, std::string());
@@ -339,17 +348,15 @@ bool TErsetzungPosix::TauscheOderBenenneUm() {
   }
   if (!Unmoeglich(errno)) return Scheitert(Ordnergrund(errno));
 #endif
-  for (int nummer = 0; Bak.empty(); ++nummer) {
-    if (nummer == 100) return Scheitert(EEXIST);
-    const std::string bak = BakName(nummer);
-    if (bak == Temp) continue;
-    if (UmbenennenOhneErsetzen(ordner, Ziel, bak)) {
-      Bak = bak;
-      Beiseitegelegt = TBeiseite::Umbenannt;
-    } else if (errno != EEXIST) {
-      return Scheitert(Ordnergrund(errno));
-    }
-  }
+  // Killed from here until the new file has moved in, the ".new" name tells the next start which
+  // file completes the save.
+  neu = BenenneFrei(ordner, Temp, &NeuName, Ziel);
+  if (neu.empty()) return Scheitert(Ordnergrund(errno));
+  Temp = std::move(neu);
+  std::string bak = BenenneFrei(ordner, Ziel, &BakName, Ziel);
+  if (bak.empty()) return Scheitert(Ordnergrund(errno));
+  Bak = std::move(bak);
+  Beiseitegelegt = TBeiseite::Umbenannt;
   return Ersetze();
 }
 
@@ -383,4 +390,39 @@ bool TErsetzungPosix::Abschliessen() {
     ::close(sync);
   }
   return true;
+}
+
+// Nothing at all under the name: a save killed between moving the old file aside and the new one
+// in left the complete new file under a ".new" name. Only the user's own regular file counts, not
+// an empty one (a save never writes one) and not one that a running save holds locked; of several,
+// the newest. It takes the name without replacing whatever may have come there meanwhile.
+bool TErsetzung::Vollende(const TOrdner& ordner, const std::string& name) {
+  const int griff = ordner.Griff();
+  struct stat st {};
+  if (::fstatat(griff, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT) return false;
+  int bestes = -1;
+  std::string bester;
+  struct stat neuestes {};
+  for (int nummer = 0; nummer < NummerierteNamen; ++nummer) {
+    std::string neu = NeuName(name, nummer);
+    const int fd = ::openat(griff, neu.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) continue;
+    const bool taugt = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_size > 0 &&
+                       GesperrtUnter(griff, neu, fd);
+    const bool neuer = bestes < 0 || st.st_mtim.tv_sec > neuestes.st_mtim.tv_sec ||
+                       (st.st_mtim.tv_sec == neuestes.st_mtim.tv_sec && st.st_mtim.tv_nsec > neuestes.st_mtim.tv_nsec);
+    if (taugt && neuer) {
+      if (bestes >= 0) ::close(bestes);
+      bestes = fd;
+      bester = std::move(neu);
+      neuestes = st;
+    } else {
+      ::close(fd);
+    }
+  }
+  if (bestes < 0) return false;
+  // Held locked until it has the name, so that a second instance starting now leaves it alone.
+  const bool vollendet = UmbenennenOhneErsetzen(griff, bester, name);
+  ::close(bestes);
+  return vollendet;
 }

@@ -87,13 +87,19 @@ private:
 
   void RaeumeAuf() const;
   bool ErzeugeTemp();
+  std::string Basis() const;
+  std::wstring Daneben(const std::string& name) const;
+  std::wstring BenenneFrei(const std::wstring& von, std::string (*reihe)(std::string_view, int)) const;
   bool LegeBeiseite();
+  bool Verlinke();
+  bool Kopiere();
   void NimmBeiseiteZurueck();
 
   std::wstring Ziel;
   std::wstring Temp;
   std::wstring Bak;
   HANDLE Griff = nullptr;  // the temporary file's handle while it is written
+  HANDLE Halt = nullptr;   // the complete new file held while the old one is moved aside
 };
 
 }  // namespace
@@ -105,7 +111,35 @@ std::unique_ptr<TErsetzung> TErsetzung::Neu(const TOrdner& ordner, std::string n
 
 TErsetzungWindows::~TErsetzungWindows() {
   if (Griff) ::CloseHandle(Griff);
+  if (Halt) ::CloseHandle(Halt);
   if (!Fertig && !Temp.empty()) ::DeleteFileW(Temp.c_str());
+}
+
+// The target's name (UTF-8), of which the names beside it are made.
+std::string TErsetzungWindows::Basis() const {
+  return QString::fromStdWString(Ziel.substr(Ziel.find_last_of(L"\\/") + 1)).toStdString();
+}
+
+// A name beside the target, in its folder.
+std::wstring TErsetzungWindows::Daneben(const std::string& name) const {
+  const std::size_t schnitt = Ziel.find_last_of(L"\\/");
+  const std::wstring ordner = schnitt == std::wstring::npos ? std::wstring() : Ziel.substr(0, schnitt + 1);
+  return ordner + QString::fromStdString(name).toStdWString();
+}
+
+// Moves von to the first free name of a numbered series beside the target, never replacing: the
+// path, or empty with the last error set.
+std::wstring TErsetzungWindows::BenenneFrei(const std::wstring& von,
+                                            std::string (*reihe)(std::string_view, int)) const {
+  const std::string basis = Basis();
+  for (int nummer = 0; nummer < NummerierteNamen; ++nummer) {
+    std::wstring neu = Daneben(reihe(basis, nummer));
+    if (::MoveFileExW(von.c_str(), neu.c_str(), MOVEFILE_WRITE_THROUGH)) return neu;
+    const DWORD fehler = ::GetLastError();
+    if (fehler != ERROR_ALREADY_EXISTS && fehler != ERROR_FILE_EXISTS) return {};
+  }
+  ::SetLastError(ERROR_FILE_EXISTS);
+  return {};
 }
 
 bool TErsetzungWindows::Beginne() {
@@ -149,10 +183,9 @@ bool TErsetzungWindows::Beginne() {
 // Removes hidden temporary files of this file that a killed save left, under the fixed names
 // only. One that another running save still writes is open without sharing, and stays.
 void TErsetzungWindows::RaeumeAuf() const {
-  const std::wstring ordner = OrdnerVon(Ziel);
-  const std::string name = QString::fromStdWString(Ziel.substr(Ziel.find_last_of(L"\\/") + 1)).toStdString();
+  const std::string name = Basis();
   for (int nummer = 0; nummer < TempNamen; ++nummer) {
-    const std::wstring rest = ordner + L'\\' + QString::fromStdString(TempName(name, nummer)).toStdWString();
+    const std::wstring rest = Daneben(TempName(name, nummer));
     const DWORD attribute = ::GetFileAttributesW(rest.c_str());
     if (attribute != INVALID_FILE_ATTRIBUTES &&
         !(attribute & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
@@ -165,13 +198,9 @@ void TErsetzungWindows::RaeumeAuf() const {
 // sharing in one step: no other instance's clean-up can take it.
 bool TErsetzungWindows::ErzeugeTemp() {
   RaeumeAuf();
-  const std::size_t schnitt = Ziel.find_last_of(L"\\/");
-  const std::wstring ordner = schnitt == std::wstring::npos ? std::wstring() : Ziel.substr(0, schnitt + 1);
-  const std::string basis =
-      QString::fromStdWString(Ziel.substr(schnitt == std::wstring::npos ? 0 : schnitt + 1)).toStdString();
-  for (int versuch = 0; versuch < TempNamen + 100; ++versuch) {
-    const std::string name = versuch < TempNamen ? TempName(basis, versuch) : ZufallsName(basis);
-    Temp = ordner + QString::fromStdString(name).toStdWString();
+  const std::string basis = Basis();
+  for (int nummer = 0; nummer < TempNamen; ++nummer) {
+    Temp = Daneben(TempName(basis, nummer));
     const HANDLE h = ::CreateFileW(Temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
     if (h != INVALID_HANDLE_VALUE) {
       Griff = h;
@@ -180,12 +209,11 @@ bool TErsetzungWindows::ErzeugeTemp() {
     const DWORD fehler = ::GetLastError();
     Temp.clear();
     // A fixed name may be taken by a folder or by a file being deleted, which answer "access denied".
-    const bool belegt = fehler == ERROR_ACCESS_DENIED && versuch < TempNamen;
-    if (fehler == ERROR_FILE_EXISTS || fehler == ERROR_ALREADY_EXISTS || belegt) continue;
+    if (fehler == ERROR_FILE_EXISTS || fehler == ERROR_ALREADY_EXISTS || fehler == ERROR_ACCESS_DENIED) continue;
     if (fehler == ERROR_PATH_NOT_FOUND && OrdnerFehlt(Ziel)) return Scheitert(Ordnergrund(Ziel));
     return Scheitert(Windowsgrund(fehler));
   }
-  return Scheitert(EEXIST);
+  return NamenBelegt(QString::fromStdWString(Daneben(TempName(basis, 0))), basis);
 }
 
 bool TErsetzungWindows::SchreibeTeil(std::string_view teil) {
@@ -198,27 +226,72 @@ bool TErsetzungWindows::SchreibeTeil(std::string_view teil) {
 
 // The old file gets a second name: as a hard link where the volume has them, else as a copy (FAT32,
 // exFAT), so that its own name goes on holding it until the new file takes that name in one step.
-// Only a file that can be neither linked nor copied is moved aside.
+// Only a file that can be neither linked nor copied is moved aside; the complete new file then
+// waits under a ".new" name, held, which the next start puts in place should the save be killed
+// before the new file moves in (TDateiErsetzen::Vollenden).
 bool TErsetzungWindows::LegeBeiseite() {
-  for (int nummer = 0; nummer < 100; ++nummer) {
-    const std::wstring neu = Ziel + (nummer == 0 ? std::wstring() : L'.' + std::to_wstring(nummer)) + L".bak";
-    if (::CreateHardLinkW(neu.c_str(), Ziel.c_str(), nullptr)) {
-      Beiseitegelegt = TBeiseite::Verlinkt;
-    } else if (::GetLastError() != ERROR_ALREADY_EXISTS && ::CopyFileW(Ziel.c_str(), neu.c_str(), TRUE)) {
-      Beiseitegelegt = TBeiseite::Kopiert;
-    } else if (::GetLastError() != ERROR_FILE_EXISTS && ::GetLastError() != ERROR_ALREADY_EXISTS &&
-               ::MoveFileExW(Ziel.c_str(), neu.c_str(), MOVEFILE_WRITE_THROUGH)) {
-      Beiseitegelegt = TBeiseite::Umbenannt;
+  if (!Verlinke() && !Kopiere()) {
+    // Held from before it has its ".new" name, so that no other instance's start takes it.
+    Halt = ::CreateFileW(Temp.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (Halt == INVALID_HANDLE_VALUE) {
+      Halt = nullptr;
+      return Scheitert(Windowsgrund(::GetLastError()));
     }
-    if (Beiseitegelegt != TBeiseite::Nicht) {
-      Bak = neu;
-      Beiseite = QString::fromStdWString(neu);
+    std::wstring neu = BenenneFrei(Temp, &NeuName);
+    if (neu.empty()) return Scheitert(Windowsgrund(::GetLastError()));
+    Temp = std::move(neu);
+    std::wstring bak = BenenneFrei(Ziel, &BakName);
+    if (bak.empty()) return Scheitert(Windowsgrund(::GetLastError()));
+    Bak = std::move(bak);
+    Beiseitegelegt = TBeiseite::Umbenannt;
+  }
+  Beiseite = QString::fromStdWString(Bak);
+  return true;
+}
+
+bool TErsetzungWindows::Verlinke() {
+  const std::string basis = Basis();
+  for (int nummer = 0; nummer < NummerierteNamen; ++nummer) {
+    const std::wstring bak = Daneben(BakName(basis, nummer));
+    if (::CreateHardLinkW(bak.c_str(), Ziel.c_str(), nullptr)) {
+      Bak = bak;
+      Beiseitegelegt = TBeiseite::Verlinkt;
       return true;
     }
     const DWORD fehler = ::GetLastError();
-    if (fehler != ERROR_FILE_EXISTS && fehler != ERROR_ALREADY_EXISTS) return Scheitert(Windowsgrund(fehler));
+    if (fehler != ERROR_ALREADY_EXISTS && fehler != ERROR_FILE_EXISTS) return false;
   }
-  return Scheitert(EEXIST);
+  return false;
+}
+
+// The copy is made under a fixed temporary name and gets its ".bak" name only once it is complete
+// and flushed: a save killed while copying leaves no cut ".bak", only a temporary file that the
+// next save removes.
+bool TErsetzungWindows::Kopiere() {
+  const std::string basis = Basis();
+  for (int nummer = 0; nummer < TempNamen; ++nummer) {
+    const std::wstring temp = Daneben(TempName(basis, nummer));
+    if (!::CopyFileW(Ziel.c_str(), temp.c_str(), TRUE)) {
+      // A name taken by a folder answers "access denied", as an unreadable old file does.
+      const DWORD fehler = ::GetLastError();
+      if (fehler == ERROR_FILE_EXISTS || fehler == ERROR_ALREADY_EXISTS || fehler == ERROR_ACCESS_DENIED) continue;
+      return false;
+    }
+    const HANDLE h =
+        ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const bool ganz = h != INVALID_HANDLE_VALUE && ::FlushFileBuffers(h);
+    if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h);
+    const std::wstring bak = ganz ? BenenneFrei(temp, &BakName) : std::wstring();
+    if (bak.empty()) {
+      ::DeleteFileW(temp.c_str());
+      return false;
+    }
+    Bak = bak;
+    Beiseitegelegt = TBeiseite::Kopiert;
+    return true;
+  }
+  return false;
 }
 
 void TErsetzungWindows::NimmBeiseiteZurueck() {
@@ -249,5 +322,41 @@ bool TErsetzungWindows::Abschliessen() {
     return Scheitert(Windowsgrund(fehler));
   }
   Fertig = true;
+  if (Halt) ::CloseHandle(std::exchange(Halt, nullptr));
   return true;
+}
+
+// Nothing at all under the name: a save killed between moving the old file aside and the new one
+// in left the complete new file under a ".new" name. Not a folder or a link, not an empty file (a
+// save never writes one), not one that a running save holds; of several, the newest. It takes the
+// name without replacing whatever may have come there meanwhile.
+bool TErsetzung::Vollende(const TOrdner& ordner, const std::string& name) {
+  const std::wstring ziel = DateiPfad(ordner, name);
+  if (::GetFileAttributesW(ziel.c_str()) != INVALID_FILE_ATTRIBUTES || ::GetLastError() != ERROR_FILE_NOT_FOUND) {
+    return false;
+  }
+  std::wstring bester;
+  FILETIME neuestes{};
+  for (int nummer = 0; nummer < NummerierteNamen; ++nummer) {
+    const std::wstring neu = DateiPfad(ordner, NeuName(name, nummer));
+    const DWORD attribute = ::GetFileAttributesW(neu.c_str());
+    if (attribute == INVALID_FILE_ATTRIBUTES ||
+        (attribute & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+      continue;
+    }
+    // Without sharing: refused while a running save holds it.
+    const HANDLE h = ::CreateFileW(neu.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) continue;
+    LARGE_INTEGER groesse{};
+    FILETIME zeit{};
+    const bool taugt =
+        ::GetFileSizeEx(h, &groesse) && groesse.QuadPart > 0 && ::GetFileTime(h, nullptr, nullptr, &zeit);
+    ::CloseHandle(h);
+    if (taugt && (bester.empty() || ::CompareFileTime(&zeit, &neuestes) > 0)) {
+      bester = neu;
+      neuestes = zeit;
+    }
+  }
+  return !bester.empty() && ::MoveFileExW(bester.c_str(), ziel.c_str(), MOVEFILE_WRITE_THROUGH);
 }

@@ -531,4 +531,51 @@ TEST_F(DateiGrenzen, ResteGetoeteterSpeicherungenVerschwinden) {
   }
 }
 
+// Another member of a shared group takes every fixed name of a temporary file in the group folder.
+// The player's saves are refused with a message naming them, before anything has a name: with
+// every rename ending the process, the load's write-back and a save end in their messages, and
+// nothing of the player's stays beside the other member's names; settings.ini keeps its bytes.
+TEST_F(DateiGrenzen, AlleTempNamenBelegtVerweigertDasSpeichern) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
+  ASSERT_EQ(::chmod(Roh(Ordner.path()).constData(), 0755), 0);
+  const QString gruppe = Ordner.filePath(QStringLiteral("gruppe"));
+  ASSERT_TRUE(QDir().mkdir(gruppe));
+  ASSERT_EQ(::chown(Roh(gruppe).constData(), Fremder, kind::Gruppe), 0);
+  ASSERT_EQ(::chmod(Roh(gruppe).constData(), 02775), 0);
+  const QByteArray alt = AlteDatei();
+  const QByteArray datei = Roh(gruppe + QStringLiteral("/settings.ini"));
+  ASSERT_TRUE(SchreibeRoh(datei, alt));
+  ASSERT_EQ(::chown(datei.constData(), Nobody, kind::Gruppe), 0);
+  kind::ImKind([&] {
+    kind::WerdeFremder();
+    ASSERT_EQ(::chdir(Roh(gruppe).constData()), 0);
+    for (int nummer = 0; nummer < 8; ++nummer) {
+      const std::string name = ".settings.ini.kavento" + std::to_string(nummer) + ".tmp";
+      ASSERT_EQ(::close(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)), 0) << name;
+    }
+  });
+  const QStringList belegt = Eintraege(gruppe);
+  ASSERT_EQ(belegt.size(), 9);
+
+  const int ende = kind::Ausfuehren([&] {
+    const rlimit keinAbbild{0, 0};
+    ASSERT_EQ(::setrlimit(RLIMIT_CORE, &keinAbbild), 0);
+    kind::WerdeSpieler();
+    ASSERT_EQ(::chdir(Roh(gruppe).constData()), 0);
+    ASSERT_TRUE(kind::Beantworte(kind::Umbenennen(SECCOMP_RET_KILL_PROCESS, false)));
+    Starte();
+    AendernUndSpeichern();
+    ASSERT_EQ(Formular.Fehler.size(), 2) << Formular.Fehler.join(QLatin1Char('\n')).toStdString();
+    const QString namen =
+        gruppe + QStringLiteral("/.settings.ini.kavento0.tmp … .settings.ini.kavento7.tmp: ") + Lokal(EEXIST);
+    EXPECT_TRUE(Formular.Fehler[0].contains(QStringLiteral("kann nicht erstellt werden: ") + namen))
+        << Formular.Fehler[0].toStdString();
+    EXPECT_TRUE(Formular.Fehler[1].contains(QStringLiteral("kann nicht geschrieben werden: ") + namen))
+        << Formular.Fehler[1].toStdString();
+  });
+  EXPECT_EQ(ende, 0) << "see the child's output above (above 128: ended by signal - 128)";
+  EXPECT_EQ(LiesRoh(datei), alt);
+  EXPECT_EQ(Eintraege(gruppe), belegt);
+}
+
 }  // namespace

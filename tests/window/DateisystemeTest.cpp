@@ -1,7 +1,9 @@
 // The real window on file systems that lack what ext4 offers: a FUSE file system without unnamed
 // temporary files (bindfs), FAT32 without hard links, RENAME_NOREPLACE and rights (fusefat), and
-// the same answers given by a seccomp filter. Saves work there, an old file that failed to load is
-// kept aside, and a second instance never takes the first one's temporary file away.
+// the same answers given by a seccomp filter (as exFAT through FUSE gives them). Saves work there,
+// an old file that failed to load is kept aside whole even when a save is killed while copying it,
+// a save killed while the old file is moved aside is completed by the next start, and a second
+// instance never takes the first one's temporary file away.
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,6 +13,8 @@
 
 #include <QStandardPaths>
 #include <cerrno>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +40,26 @@ protected:
     return Ordner.filePath(QStringLiteral("eingehaengt"));
   }
   QStringList EintraegeHier() const { return Eintraege(QDir::currentPath()); }
+  // Runs koerper on a new FAT32 file system (fusefat) as its working folder; false when none can
+  // be made or mounted here.
+  bool AufFat32(const std::function<void()>& koerper) const {
+    if (!Gibt("fusefat") || !Gibt("mkfs.vfat")) return false;
+    const QString abbild = Ordner.filePath(QStringLiteral("fat32.img"));
+    {
+      QFile datei(abbild);
+      EXPECT_TRUE(datei.open(QIODevice::WriteOnly) && datei.resize(40 * MiB));
+    }
+    EXPECT_EQ(kind::Ausfuehren([&] {
+                const int leer = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+                ::dup2(leer, STDOUT_FILENO);
+                ::dup2(leer, STDERR_FILENO);
+                ::execlp("mkfs.vfat", "mkfs.vfat", "-F", "32", QFile::encodeName(abbild).constData(),
+                         static_cast<char*>(nullptr));
+                ::_exit(127);
+              }),
+              0);
+    return kind::AufFuse(Eingehaengt(), {"fusefat", "-o", "rw+", QFile::encodeName(abbild).toStdString()}, koerper);
+  }
 };
 
 #ifdef __x86_64__
@@ -51,7 +75,24 @@ void BeimSperren(int, siginfo_t*, void* kontext) {
   const long ergebnis = ::syscall(SYS_flock, r[REG_RDI], LOCK_EX);
   r[REG_RAX] = ergebnis == 0 ? 0 : -errno;
 }
+
+// A rename that the filter traps: the one that would move the new file into settings.ini ends
+// the process as a kill would; every other is done as asked (renameat2 without flags passes).
+void BeimUmbenennen(int, siginfo_t*, void* kontext) {
+  greg_t* r = static_cast<ucontext_t*>(kontext)->uc_mcontext.gregs;
+  if (std::strcmp(reinterpret_cast<const char*>(r[REG_R10]), "settings.ini") == 0) ::kill(::getpid(), SIGKILL);
+  const long ergebnis = ::syscall(SYS_renameat2, r[REG_RDI], r[REG_RSI], r[REG_RDX], r[REG_R10], 0);
+  r[REG_RAX] = ergebnis == 0 ? 0 : -errno;
+}
 #endif
+
+// The answers of exFAT through FUSE: no hard links, no RENAME_NOREPLACE, no swap, no rights.
+const std::vector<kind::TSystemaufruf> WieExfat{{SYS_link, kind::Fehler(EPERM)},
+                                                {SYS_linkat, kind::Fehler(EPERM), 4},
+                                                {SYS_renameat2, kind::Fehler(EINVAL), 4, RENAME_NOREPLACE},
+                                                {SYS_renameat2, kind::Fehler(EINVAL), 4, RENAME_EXCHANGE},
+                                                {SYS_fchmod, kind::Fehler(ENOSYS)},
+                                                {SYS_fchown, kind::Fehler(ENOSYS)}};
 
 // On a file system without unnamed temporary files the new file has a name before it is locked.
 // A second instance that starts in exactly that instant (the first one's lock is held back until
@@ -111,23 +152,7 @@ TEST_F(Dateisysteme, ZweiteInstanzNimmtDieNeueDateiNichtWeg) {
 // (fchmod answers ENOSYS). Every save works; an old file that failed to load is kept as a copy
 // beside the new one, and an earlier kept file is never overwritten.
 TEST_F(Dateisysteme, Fat32OhneLinksUndRechte) {
-  if (!Gibt("fusefat") || !Gibt("mkfs.vfat")) GTEST_SKIP() << "no fusefat or mkfs.vfat (packages fusefat, dosfstools)";
-  const QString abbild = Ordner.filePath(QStringLiteral("fat32.img"));
-  {
-    QFile datei(abbild);
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly) && datei.resize(40 * MiB));
-  }
-  ASSERT_EQ(kind::Ausfuehren([&] {
-              const int leer = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-              ::dup2(leer, STDOUT_FILENO);
-              ::dup2(leer, STDERR_FILENO);
-              ::execlp("mkfs.vfat", "mkfs.vfat", "-F", "32", QFile::encodeName(abbild).constData(),
-                       static_cast<char*>(nullptr));
-              ::_exit(127);
-            }),
-            0);
-  const std::string bild = QFile::encodeName(abbild).toStdString();
-  const bool lief = kind::AufFuse(Eingehaengt(), {"fusefat", "-o", "rw+", bild}, [&] {
+  const bool lief = AufFat32([&] {
     QFile alt(QStringLiteral("settings.ini"));
     ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
     ASSERT_EQ(alt.write(AlteDatei()), AlteDatei().size());
@@ -157,7 +182,49 @@ TEST_F(Dateisysteme, Fat32OhneLinksUndRechte) {
     EXPECT_EQ(EintraegeHier(), (QStringList{QStringLiteral("settings.ini"), QStringLiteral("settings.ini.1.bak"),
                                             QStringLiteral("settings.ini.bak")}));
   });
-  if (!lief) GTEST_SKIP() << "no FUSE file system can be mounted here (needs root and /dev/fuse)";
+  if (!lief) GTEST_SKIP() << "no fusefat, mkfs.vfat or FUSE mount here (packages fusefat, dosfstools; root, /dev/fuse)";
+}
+
+// On FAT32 the old file of a failed load is kept as a copy. A save killed while it copies (by
+// SIGXFSZ at a file-size limit below the old file's size) leaves no cut settings.ini.bak:
+// settings.ini keeps its bytes, the cut copy has a temporary name, and the next save removes it
+// and keeps the old file whole under the ".bak" name.
+TEST_F(Dateisysteme, Fat32KopieBeimKopierenGetoetet) {
+  const bool lief = AufFat32([&] {
+    QByteArray alt = AlteDatei();
+    while (alt.size() < 256 * 1024) alt += "; Zeile, die das Laden nicht braucht\r\n";
+    QFile datei(QStringLiteral("settings.ini"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    ASSERT_EQ(datei.write(alt), alt.size());
+    datei.close();
+    const TOrdner hier = TOrdner::Arbeitsordner();
+    const QByteArray neu = "[Neu]\r\nNach=Abbruch\r\n";
+    const auto speichere = [&] {
+      return TDateiErsetzen::Ersetzen(
+          hier, "settings.ini", [&](const TDateiErsetzen::TAusgabe& ausgabe) { return ausgabe(neu.toStdString()); }, {},
+          true);
+    };
+    const int ende = kind::Ausfuehren([&] {
+      const rlimit keinAbbild{0, 0};
+      ASSERT_EQ(::setrlimit(RLIMIT_CORE, &keinAbbild), 0);
+      const rlimit grenze{64 * 1024, 64 * 1024};
+      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &grenze), 0);
+      speichere();
+      ADD_FAILURE() << "the copy went past the limit unhindered";
+    });
+    EXPECT_EQ(ende, 128 + SIGXFSZ);
+    EXPECT_EQ(LiesHier(QStringLiteral("settings.ini")), alt);
+    for (const QString& name : EintraegeHier()) {
+      EXPECT_FALSE(name.endsWith(QStringLiteral(".bak"))) << name.toStdString();
+    }
+
+    const TDateiErsetzen::TErgebnis ergebnis = speichere();
+    EXPECT_TRUE(ergebnis.Grund.isEmpty()) << ergebnis.Grund.toStdString();
+    EXPECT_EQ(LiesHier(QStringLiteral("settings.ini.bak")), alt);
+    EXPECT_EQ(LiesHier(QStringLiteral("settings.ini")), neu);
+    EXPECT_EQ(EintraegeHier(), (QStringList{QStringLiteral("settings.ini"), QStringLiteral("settings.ini.bak")}));
+  });
+  if (!lief) GTEST_SKIP() << "no fusefat, mkfs.vfat or FUSE mount here (packages fusefat, dosfstools; root, /dev/fuse)";
 }
 
 // The answers of such a file system given by the kernel's filter on the usual one, with a file too
@@ -165,12 +232,7 @@ TEST_F(Dateisysteme, Fat32OhneLinksUndRechte) {
 // works although no rights can be set.
 TEST_F(Dateisysteme, OhneLinksUndNoreplaceWieExfat) {
   kind::ImKind([&] {
-    ASSERT_TRUE(kind::Beantworte({{SYS_link, kind::Fehler(EPERM)},
-                                  {SYS_linkat, kind::Fehler(EPERM), 4},
-                                  {SYS_renameat2, kind::Fehler(EINVAL), 4, RENAME_NOREPLACE},
-                                  {SYS_renameat2, kind::Fehler(EINVAL), 4, RENAME_EXCHANGE},
-                                  {SYS_fchmod, kind::Fehler(ENOSYS)},
-                                  {SYS_fchown, kind::Fehler(ENOSYS)}}));
+    ASSERT_TRUE(kind::Beantworte(WieExfat));
     LegeAn(QStringLiteral("settings.ini"), AlteDatei());
     Erzeuge();
     EXPECT_TRUE(Umgebung->Meldungen.isEmpty()) << Umgebung->Meldungen.join(QLatin1Char('\n')).toStdString();
@@ -196,6 +258,92 @@ TEST_F(Dateisysteme, OhneLinksUndNoreplaceWieExfat) {
   EXPECT_EQ(bak.read(23), QByteArray("[Vorher]\r\nParkplatz=2\r\n"));
   EXPECT_TRUE(Lies(QStringLiteral("settings.ini")).contains("[Vorher]\r\nParkplatz=1\r\n"));
   EXPECT_EQ(Eintraege(), (QStringList{QStringLiteral("settings.ini"), QStringLiteral("settings.ini.bak")}));
+}
+
+// The same answers with an old file the player cannot read (it can be neither linked nor copied,
+// and the file system cannot swap): the close moves the new file to settings.ini.new, the old one
+// to settings.ini.bak, and is killed at the last rename, which leaves no settings.ini. The next
+// start puts settings.ini.new in its place and shows the plan saved last, without a word; the old
+// file stays kept. A settings.ini.new of another user, an empty one or one that a running save
+// holds locked is left alone: that start shows the first state.
+TEST_F(Dateisysteme, WieExfatGetoetetVorDemLetztenUmbenennen) {
+#ifndef __x86_64__
+  GTEST_SKIP() << "the trap's answer is set in x86-64 registers";
+#else
+  const QByteArray alt = AlteDatei();
+  LegeAn(QStringLiteral("settings.ini"), alt);
+  ASSERT_EQ(::chmod(Roh(Pfad()).constData(), 0200), 0);
+  kind::AlsNobody(Ordner.path(), [&] {
+    const int ende = kind::Ausfuehren([&] {
+      const rlimit keinAbbild{0, 0};
+      ASSERT_EQ(::setrlimit(RLIMIT_CORE, &keinAbbild), 0);
+      Erzeuge();
+      ASSERT_EQ(Umgebung->Meldungen.size(), 1);
+      ErwarteMeldung(0, QStringLiteral("kann nicht gelesen werden"), Lokal(EACCES));
+      struct sigaction aktion {};
+      aktion.sa_sigaction = &BeimUmbenennen;
+      aktion.sa_flags = SA_SIGINFO;
+      ASSERT_EQ(::sigaction(SIGSYS, &aktion, nullptr), 0);
+      std::vector<kind::TSystemaufruf> aufrufe = WieExfat;
+      aufrufe.push_back({SYS_renameat, SECCOMP_RET_TRAP});
+      aufrufe.push_back({SYS_rename, SECCOMP_RET_KILL_PROCESS});
+      ASSERT_TRUE(kind::Beantworte(aufrufe));
+      AendernUndSchliessen();
+      ADD_FAILURE() << "the close did not rename the new file into place";
+    });
+    ASSERT_EQ(ende, 128 + SIGKILL);
+    ASSERT_EQ(Eintraege(), (QStringList{QStringLiteral("settings.ini.bak"), QStringLiteral("settings.ini.new")}));
+
+    // The next start.
+    Erzeuge();
+    EXPECT_TRUE(Umgebung->Meldungen.isEmpty()) << Umgebung->Meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Liste(QStringLiteral("ComboBox_ParkplatzAktuell"))->currentIndex(), 1);
+    Fenster.reset();
+    EXPECT_EQ(Eintraege(), (QStringList{QStringLiteral("settings.ini"), QStringLiteral("settings.ini.bak")}));
+    ASSERT_EQ(::chmod(Roh(Pfad(QStringLiteral("settings.ini.bak"))).constData(), 0600), 0);
+    EXPECT_EQ(Lies(QStringLiteral("settings.ini.bak")), alt);
+  });
+  // What the start leaves alone. The folder stays the player's; the files keep their owners.
+  const auto alsSpieler = [](const std::function<void()>& koerper) {
+    if (::geteuid() != 0) return koerper();
+    kind::ImKind([&] {
+      kind::WerdeNutzer(kind::Nobody, kind::Nobody);
+      koerper();
+    });
+  };
+  const QByteArray neu = "[Vorher]\r\nParkplatz=3\r\n";
+  const struct {
+    const char* Name;
+    QByteArray Inhalt;
+    uid_t Besitzer;
+    bool Gesperrt;
+  } faelle[] = {{"of another user", neu, kind::Fremder, false},
+                {"empty", QByteArray(), kind::Nobody, false},
+                {"held by a running save", neu, kind::Nobody, true}};
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.Name);
+    if (fall.Besitzer == kind::Fremder && ::geteuid() != 0) continue;
+    ASSERT_TRUE(QFile::remove(Pfad()));
+    LegeAn(QStringLiteral("settings.ini.new"), fall.Inhalt);
+    const QByteArray name = Roh(Pfad(QStringLiteral("settings.ini.new")));
+    if (::geteuid() == 0) {
+      ASSERT_EQ(::chown(name.constData(), fall.Besitzer, fall.Besitzer), 0);
+    }
+    const int gehalten = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(gehalten, 0);
+    if (fall.Gesperrt) {
+      ASSERT_EQ(::flock(gehalten, LOCK_EX), 0);
+    }
+    alsSpieler([&] {
+      Erzeuge();
+      EXPECT_TRUE(Umgebung->Meldungen.isEmpty()) << Umgebung->Meldungen.join(QLatin1Char('\n')).toStdString();
+      EXPECT_EQ(Liste(QStringLiteral("ComboBox_ParkplatzAktuell"))->currentIndex(), 0);
+    });
+    ::close(gehalten);
+    EXPECT_EQ(Lies(QStringLiteral("settings.ini.new")), fall.Inhalt);
+    ASSERT_TRUE(QFile::remove(Pfad(QStringLiteral("settings.ini.new"))));
+  }
+#endif
 }
 
 }  // namespace

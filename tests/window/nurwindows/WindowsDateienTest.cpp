@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <memory>
 #include <string>
 
 #include "IniBytes.h"
@@ -194,4 +195,54 @@ TEST_F(WindowsDateien, ResteGetoeteterSpeicherungenVerschwinden) {
   EXPECT_EQ(reste, (QStringList{QStringLiteral(".settings.ini.k3x9.tmp"), QStringLiteral(".settings.ini.kavento1.tmp"),
                                 QStringLiteral(".settings.ini.kavento2.tmp"), QStringLiteral(".settings.ini.tmp"),
                                 QStringLiteral("settings.ini")}));
+}
+
+// A save killed after moving the old file aside leaves no settings.ini but the complete new file
+// as settings.ini.new: the next start puts it in place and shows it. An empty one and one that
+// another program holds open are left alone, and that start shows the first state.
+TEST_F(WindowsDateien, GetoeteteSpeicherungWirdVollendet) {
+  LegeAn(QStringLiteral("settings.ini.bak"), Alt);
+  LegeAn(QStringLiteral("settings.ini.new"), "[Vorher]\r\nParkplatz=3\r\n");
+  Erzeuge();
+  EXPECT_TRUE(Umgebung->Meldungen.isEmpty()) << Umgebung->Meldungen.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(Liste(QStringLiteral("ComboBox_ParkplatzAktuell"))->currentIndex(), 3);
+  Fenster.reset();
+  EXPECT_EQ(Eintraege(), (QStringList{QStringLiteral("settings.ini"), QStringLiteral("settings.ini.bak")}));
+  EXPECT_EQ(Lies(QStringLiteral("settings.ini.bak")), Alt);
+
+  for (const bool leer : {true, false}) {
+    SCOPED_TRACE(leer ? "empty" : "held by another program");
+    ASSERT_TRUE(QFile::remove(Ordner.filePath(QStringLiteral("settings.ini"))));
+    const QByteArray inhalt = leer ? QByteArray() : QByteArray("[Vorher]\r\nParkplatz=3\r\n");
+    LegeAn(QStringLiteral("settings.ini.new"), inhalt);
+    std::unique_ptr<TFremderGriff> anderes;
+    if (!leer) {
+      anderes = std::make_unique<TFremderGriff>(Breit(QStringLiteral("settings.ini.new")), FILE_SHARE_READ);
+      ASSERT_TRUE(anderes->Offen());
+    }
+    Erzeuge();
+    EXPECT_TRUE(Umgebung->Meldungen.isEmpty()) << Umgebung->Meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Liste(QStringLiteral("ComboBox_ParkplatzAktuell"))->currentIndex(), 0);
+    Fenster.reset();
+    EXPECT_EQ(Lies(QStringLiteral("settings.ini.new")), inhalt);
+  }
+}
+
+// Every fixed name of a temporary file is taken (here by folders, which no clean-up removes): the
+// load's write-back and the close are refused with a message that names them, and nothing else
+// is written.
+TEST_F(WindowsDateien, AlleTempNamenBelegtVerweigertDasSpeichern) {
+  LegeAn(QStringLiteral("settings.ini"), Alt);
+  for (int nummer = 0; nummer < 8; ++nummer) {
+    ASSERT_TRUE(QDir(Ordner.path()).mkdir(QStringLiteral(".settings.ini.kavento%1.tmp").arg(nummer)));
+  }
+  const QStringList vorher = Eintraege();
+  Erzeuge();
+  const QString namen =
+      Pfad(QStringLiteral(".settings.ini.kavento0.tmp")) + QStringLiteral(" … .settings.ini.kavento7.tmp");
+  ErwarteMeldung(0, "kann nicht erstellt werden", namen.toUtf8().constData());
+  EXPECT_TRUE(Fenster->close());
+  ErwarteMeldung(1, "kann nicht geschrieben werden", namen.toUtf8().constData());
+  EXPECT_EQ(Lies(QStringLiteral("settings.ini")), Alt);
+  EXPECT_EQ(Eintraege(), vorher);
 }
