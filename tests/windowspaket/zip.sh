@@ -19,7 +19,7 @@ if [[ -z $zeit ]]; then
 else
   # A zip keeps whole pairs of seconds.
   erwartet=$(TZ=UTC date -d "@$((zeit - zeit % 2))" +%Y%m%d.%H%M%S)
-  falsch=$(TZ=UTC zipinfo -T "$zip" | awk -v t="$erwartet" 'NF >= 9 && $1 ~ /^[-d]/ && $7 != t {print $7, $9}')
+  falsch=$(TZ=UTC zipinfo -T "$zip" | awk -v t="$erwartet" 'NF >= 8 && $1 ~ /^[-d]/ && $7 != t {print $7, $8}')
   [[ -z $falsch ]] || scheitert "files not dated $erwartet (the commit): $(head -n 3 <<<"$falsch")"
 fi
 
