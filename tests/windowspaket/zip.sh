@@ -87,7 +87,7 @@ done
 
 # --- Nothing that speaks of Linux ----------------------------------------------------------------
 for datei in LIESMICH.txt $(unzip -Z1 "$zip" 'Kavento/Sprachen/*' | grep -v '/$' | sed 's|^Kavento/||'); do
-  linux=$(unzip -p "$zip" "Kavento/$datei" | grep -n -i -e '~/' -e '\.config' -e 'README' -e '/usr/share/kavento' \
+  linux=$(unzip -p "$zip" "Kavento/$datei" | grep -n -i -e '[~]/' -e '\.config' -e 'README' -e '/usr/share/kavento' \
     -e '/usr/share/doc' -e 'application menu' -e 'Anwendungsmenü' | head -n 1) || true
   [[ -z $linux ]] || scheitert "$datei speaks of Linux: $linux"
 done
