@@ -1,14 +1,19 @@
 # The installer for Windows players, built with NSIS from the zip's folder (pack_zip first).
-# Sourced by scripts/windows; sets SETUP.
+# Sourced by scripts/windows after windows-zip.sh; sets SETUP.
 
 pack_installer() {
   local version inhalt listen datei ordner
   version=$(sed -n 's/^project(Kavento VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")
   SETUP=$BUILD_WINDOWS/kavento-$version-setup.exe
-  inhalt=$BUILD_WINDOWS/zip/Kavento
   listen=$BUILD_WINDOWS/installer
+  inhalt=$listen/Kavento
   rm -rf "$listen" "$SETUP"
   mkdir -p "$listen"
+  # The zip's files, and the licence of NSIS, whose stub becomes uninstall.exe.
+  cp -a "$BUILD_WINDOWS/zip/Kavento" "$inhalt"
+  windows_text <"$(copyright_von "$(paket_von /usr/share/nsis/Stubs/lzma_solid-amd64-unicode)")" \
+    >"$inhalt/Lizenzen/NSIS.txt"
+  touch -r "$inhalt/LIESMICH.txt" "$inhalt/Lizenzen/NSIS.txt"
   # What to install and, in reverse, what the uninstaller removes: exactly these files and folders.
   {
     while IFS= read -r ordner; do

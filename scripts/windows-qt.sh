@@ -83,6 +83,42 @@ enable_debian_sources() {
   $sudo_ apt-get update -qq
 }
 
+# Where the Qt that ships with Kavento comes from and how it is built, for the licence folder of
+# the zip (what the LGPL asks of a copy of the DLLs): Debian's source, the options and toolchain.
+qt_windows_quelle() {
+  local version
+  version=$(qt_windows_version)
+  cat <<TEXT
+Qt in Kavento for Windows: its source and how it is built
+=========================================================
+
+Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms\\qwindows.dll and
+styles\\qwindowsvistastyle.dll are built, unchanged, from Debian's source
+package qt6-base, version $version:
+
+  https://snapshot.debian.org/package/qt6-base/$version/
+  (on Debian: apt-get source qt6-base=$version)
+
+The compiler is $(x86_64-w64-mingw32-g++-posix --version | head -n1), Debian's
+MinGW-w64. Qt is built with CMake:
+
+  cmake -S qt6-base -B build -G Ninja \\
+    -DCMAKE_TOOLCHAIN_FILE=mingw-w64-x86_64.cmake \\
+    -DQT_HOST_PATH=/usr \\
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \\
+$(for o in "${QT_WINDOWS_OPTIONS[@]}"; do [[ $o == *' '* ]] && o="\"$o\""; printf '    %s \\\n' "$o"; done | sed '$s/ \\$//')
+  cmake --build build
+  cmake --install build
+
+where mingw-w64-x86_64.cmake is:
+
+$(sed 's/^/  /' "$ROOT/cmake/mingw-w64-x86_64.cmake")
+
+Qt of the same version, built in another way, may take the place of these
+DLLs.
+TEXT
+}
+
 # Builds Qt unless the cache already holds a finished build for the same key. The stamp file is
 # written last, so a build that was stopped half way is never used; the next run resumes it.
 build_qt_windows() {

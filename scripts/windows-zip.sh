@@ -1,5 +1,5 @@
-# The zip for Windows players: the program, the Qt and MinGW DLLs it loads, the language files and
-# a short read-me.
+# The zip for Windows players: the program, the Qt and MinGW DLLs it loads, the language files, the
+# licences of what is not Kavento's own and a short read-me.
 # Sourced by scripts/windows; sets ZIP.
 
 pack_zip() {
@@ -17,13 +17,35 @@ pack_zip() {
   cp "$mingw_gcc/libgcc_s_seh-1.dll" "$mingw_gcc/libstdc++-6.dll" /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll \
     "$inhalt/"
   x86_64-w64-mingw32-strip "$inhalt"/*.exe "$inhalt"/*.dll "$inhalt"/*/*.dll
-  # Notepad's line ends, and the UTF-8 mark by which every Notepad reads the umlauts.
-  { printf '\xEF\xBB\xBF'; sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' "$ROOT/assets/windows/LIESMICH.txt"; } \
-    >"$inhalt/LIESMICH.txt"
-  # The shipped language files, to be copied beside kavento.exe as lang.txt.
+  local qt_version
+  qt_version=$(qt_windows_version)
+  qt_version=${qt_version%%+*}
+  sed -e "s/@VERSION@/$version/g" -e "s/@QT_VERSION@/$qt_version/g" "$ROOT/assets/windows/LIESMICH.txt" |
+    windows_text >"$inhalt/LIESMICH.txt"
+  # The shipped language files, to be copied as lang.txt into the folder Kavento starts in. Their
+  # opening comment speaks of Linux; Windows' own takes its place, the rest stays as it is.
   mkdir -p "$inhalt/Sprachen"
-  local datei
-  for datei in "$ROOT"/sprachen/lang.*.txt; do sed 's/$/\r/' "$datei" >"$inhalt/Sprachen/$(basename "$datei")"; done
+  local datei name kopf
+  for datei in "$ROOT"/sprachen/lang.*.txt; do
+    name=$(basename "$datei")
+    kopf=$ROOT/assets/windows/sprachkopf.${name#lang.}
+    [[ -f $kopf ]] || {
+      echo "no Windows comment for $name: $kopf" >&2
+      return 1
+    }
+    { cat "$kopf"; echo; sed '1,/^$/d' "$datei"; } | sed 's/$/\r/' >"$inhalt/Sprachen/$name"
+  done
+  # The licences of the parts that are not Kavento's own, as Debian's packages state them: Qt and
+  # the code it carries (Debian's qt6-base, the source the Qt build uses), the GCC and MinGW-w64
+  # runtimes (the packages their DLLs come from), and the texts these refer to.
+  mkdir -p "$inhalt/Lizenzen"
+  windows_text </usr/share/common-licenses/LGPL-3 >"$inhalt/Lizenzen/LGPL-3.txt"
+  windows_text </usr/share/common-licenses/GPL-3 >"$inhalt/Lizenzen/GPL-3.txt"
+  windows_text <"$(copyright_von qt6-base-dev-tools)" >"$inhalt/Lizenzen/Qt.txt"
+  qt_windows_quelle | windows_text >"$inhalt/Lizenzen/Qt-Quelle.txt"
+  windows_text <"$(copyright_von "$(paket_von "$mingw_gcc/libstdc++-6.dll")")" >"$inhalt/Lizenzen/GCC.txt"
+  windows_text <"$(copyright_von "$(paket_von /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll)")" \
+    >"$inhalt/Lizenzen/MinGW-w64.txt"
   # Every DLL that the program and its plug-ins load is in the zip or part of Windows.
   local fehlt
   fehlt=$(pruefe_dlls "$inhalt")
@@ -38,6 +60,24 @@ pack_zip() {
   find "$inhalt" -exec env TZ=UTC touch -d "@$zeit" {} +
   (cd "$BUILD_WINDOWS/zip" && find Kavento -print | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$ZIP")
   echo "Windows zip: $ZIP"
+}
+
+# Text as Notepad reads it whole: the UTF-8 mark, by which every Notepad reads the umlauts, and
+# CR LF line ends.
+windows_text() {
+  printf '\xEF\xBB\xBF'
+  sed 's/$/\r/'
+}
+
+# The Debian package that installed a file, and the copyright file of a package.
+paket_von() { dpkg-query -S "$1" | head -n1 | cut -d: -f1; }
+copyright_von() {
+  local datei=/usr/share/doc/$1/copyright
+  [[ -f $datei ]] || {
+    echo "$1 has no $datei" >&2
+    return 1
+  }
+  echo "$datei"
 }
 
 # The time the zip's files carry: the commit's, else SOURCE_DATE_EPOCH, else now; even seconds.

@@ -44,8 +44,11 @@ Page custom Sprachseite SprachseiteVerlassen
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
-!insertmacro MUI_LANGUAGE "German"
+; The installer and the uninstaller speak Windows' display language when it is German (any de-*,
+; matched by its primary language), and English otherwise: NSIS falls back to the first language
+; loaded, which must therefore be English.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
 
 LangString SeiteTitel ${LANG_GERMAN} "Sprache von Kavento"
 LangString SeiteTitel ${LANG_ENGLISH} "Kavento's language"
@@ -62,15 +65,20 @@ LangString Beschreibung ${LANG_ENGLISH} "Kavento - stadium planner"
 
 VIProductVersion "${VERSION}.0.0.0"
 VIFileVersion "${VERSION}.0.0.0"
-VIAddVersionKey /LANG=${LANG_GERMAN} "ProductName" "Kavento"
-VIAddVersionKey /LANG=${LANG_GERMAN} "CompanyName" "Kavento"
-VIAddVersionKey /LANG=${LANG_GERMAN} "FileDescription" "Kavento - Stadionplaner (Installation)"
-VIAddVersionKey /LANG=${LANG_GERMAN} "FileVersion" "${VERSION}"
-VIAddVersionKey /LANG=${LANG_GERMAN} "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=${LANG_GERMAN} "LegalCopyright" "Kavento"
+; The file's properties in both languages; Windows shows the one of its own.
+!macro Versionsangaben SPRACHE BESCHREIBUNG
+  VIAddVersionKey /LANG=${SPRACHE} "ProductName" "Kavento"
+  VIAddVersionKey /LANG=${SPRACHE} "CompanyName" "Kavento"
+  VIAddVersionKey /LANG=${SPRACHE} "FileDescription" "${BESCHREIBUNG}"
+  VIAddVersionKey /LANG=${SPRACHE} "FileVersion" "${VERSION}"
+  VIAddVersionKey /LANG=${SPRACHE} "ProductVersion" "${VERSION}"
+  VIAddVersionKey /LANG=${SPRACHE} "LegalCopyright" "Kavento"
+!macroend
+!insertmacro Versionsangaben ${LANG_ENGLISH} "Kavento - stadium planner (setup)"
+!insertmacro Versionsangaben ${LANG_GERMAN} "Kavento - Stadionplaner (Installation)"
 
-; de or en: Kavento's language, chosen on the page or by /LANG=; German by default for a German
-; Windows, English for any other.
+; de or en: Kavento's language, chosen on the page or by /LANG=; preset to the installer's own
+; language, German for a German Windows and English for any other.
 Var Sprache
 ; No earlier settings.ini or lang.txt in the data folder: only then does a language file go there.
 Var ErsteInstallation

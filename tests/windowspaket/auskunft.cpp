@@ -1,7 +1,12 @@
-// What Windows itself reads from a file, for the installer test (tests/windowspaket/installation.sh):
+// What Windows itself reads from a file or shows in a window, for the installer test
+// (tests/windowspaket/installation.sh):
 //   auskunft verknuepfung LNK   the shortcut's target, working folder, icon and arguments
 //   auskunft version EXE        the program's product version (a.b.c.d)
 //   auskunft symbol EXE         the images of its first icon, one "width height checksum" a line
+//   auskunft fenster CAPTION    what every shown top-level window whose caption starts so says:
+//                               "Fenster=" its caption, then each visible control as
+//                               "class=text", a radio button or check box as "class [x]=text"
+//                               or "class [ ]=text"
 // Output is UTF-8, one "name=value" or image a line.
 
 #include <windows.h>
@@ -116,6 +121,60 @@ int Symbol(const wchar_t* pfad) {
   return zeilen.empty() ? 1 : 0;
 }
 
+// A control's text asked of its own process, as a screen reader does.
+std::wstring Text(HWND fenster) {
+  wchar_t text[4096] = L"";
+  DWORD_PTR laenge = 0;
+  if (!SendMessageTimeoutW(fenster, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,
+                           &laenge)) {
+    return {};
+  }
+  return std::wstring(text, std::min<std::size_t>(laenge, 4095));
+}
+
+std::wstring Klasse(HWND fenster) {
+  wchar_t name[256] = L"";
+  GetClassNameW(fenster, name, 256);
+  return name;
+}
+
+BOOL CALLBACK Steuerelement(HWND fenster, LPARAM) {
+  if (!IsWindowVisible(fenster)) return TRUE;
+  std::wstring zeile = Klasse(fenster);
+  const LONG art = GetWindowLongW(fenster, GWL_STYLE) & BS_TYPEMASK;
+  if (zeile == L"Button" &&
+      (art == BS_RADIOBUTTON || art == BS_AUTORADIOBUTTON || art == BS_CHECKBOX || art == BS_AUTOCHECKBOX)) {
+    DWORD_PTR zustand = 0;
+    SendMessageTimeoutW(fenster, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 5000, &zustand);
+    zeile += zustand == BST_CHECKED ? L" [x]" : L" [ ]";
+  }
+  const std::wstring text = Text(fenster);
+  // A picture's control holds its resource number (0xFFFF, number) in place of a text.
+  if (!text.empty() && text.front() != L'\xFFFF') Schreibe(zeile + L"=" + text);
+  return TRUE;
+}
+
+struct TSuche {
+  std::wstring Titel;
+  int Gefunden = 0;
+};
+
+BOOL CALLBACK Hauptfenster(HWND fenster, LPARAM suche) {
+  TSuche& s = *reinterpret_cast<TSuche*>(suche);
+  const std::wstring titel = Text(fenster);
+  if (!IsWindowVisible(fenster) || titel.rfind(s.Titel, 0) != 0) return TRUE;
+  ++s.Gefunden;
+  Schreibe(L"Fenster=" + titel);
+  EnumChildWindows(fenster, Steuerelement, 0);
+  return TRUE;
+}
+
+int Fenster(const wchar_t* titel) {
+  TSuche suche{titel};
+  EnumWindows(Hauptfenster, reinterpret_cast<LPARAM>(&suche));
+  return suche.Gefunden ? 0 : 1;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -124,5 +183,6 @@ int wmain(int argc, wchar_t** argv) {
   if (was == L"verknuepfung") return Verknuepfung(argv[2]);
   if (was == L"version") return Version(argv[2]);
   if (was == L"symbol") return Symbol(argv[2]);
+  if (was == L"fenster") return Fenster(argv[2]);
   return 2;
 }

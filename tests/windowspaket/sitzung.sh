@@ -112,7 +112,7 @@ else
   echo "settings.ini after the same keys: the same $(wc -c <"$programm/settings.ini") bytes on Windows and Linux"
 fi
 leftovers=$(cd "$programm" && ls -A | grep -v -x -e settings.ini -e kavento.exe -e '.*\.dll' -e platforms -e styles \
-  -e LIESMICH.txt -e Sprachen || true)
+  -e LIESMICH.txt -e Sprachen -e Lizenzen || true)
 [[ -z $leftovers ]] || scheitert "left in the program folder: $leftovers"
 
 # --- lang.txt in each encoding, read alike ----------------------------------------------------
