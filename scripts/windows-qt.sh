@@ -94,10 +94,10 @@ Qt in Kavento for Windows: its source and how it is built
 
 Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms\\qwindows.dll and
 styles\\qwindowsvistastyle.dll are built, unchanged, from Debian's source
-package qt6-base, version $version:
+package qt6-base, version $version, which Debian's archive and its
+snapshot archive keep. On Debian:
 
-  https://snapshot.debian.org/package/qt6-base/$version/
-  (on Debian: apt-get source qt6-base=$version)
+  apt-get source qt6-base=$version
 
 The compiler is $(x86_64-w64-mingw32-g++-posix --version | head -n1), Debian's
 MinGW-w64. Qt is built with CMake:

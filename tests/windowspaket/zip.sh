@@ -47,7 +47,7 @@ declare -A lizenzen=(
   [LGPL-3.txt]="GNU LESSER GENERAL PUBLIC LICENSE"
   [GPL-3.txt]="GNU GENERAL PUBLIC LICENSE"
   [Qt.txt]="Files: src/3rdparty/harfbuzz-ng/*"
-  [Qt-Quelle.txt]="https://snapshot.debian.org/package/qt6-base/"
+  [Qt-Quelle.txt]="apt-get source qt6-base="
   [GCC.txt]="GCC RUNTIME LIBRARY EXCEPTION"
   [MinGW-w64.txt]="Files: mingw-w64-libraries/winpthreads/*"
 )
@@ -69,7 +69,7 @@ while IFS= read -r dll; do
   grep -q -F "$(basename "$dll")" <<<"$liesmich" || scheitert "LIESMICH.txt does not say under which licence $dll is"
 done < <(unzip -Z1 "$zip" | grep -i '\.dll$')
 grep -q -F "NSIS.txt" <<<"$liesmich" || scheitert "LIESMICH.txt does not name NSIS.txt"
-qt=$(unzip -p "$zip" Kavento/Lizenzen/Qt-Quelle.txt | tr -d '\r' | sed -n 's|^  https://snapshot.debian.org/package/qt6-base/\([0-9.]*\).*|\1|p')
+qt=$(unzip -p "$zip" Kavento/Lizenzen/Qt-Quelle.txt | tr -d '\r' | sed -n 's|^  apt-get source qt6-base=\([0-9.]*\).*|\1|p')
 grep -q -F "Qt $qt (" <<<"$liesmich" || scheitert "LIESMICH.txt does not name Qt ${qt:-?}, the version Qt-Quelle.txt names"
 
 # --- The language files ------------------------------------------------------------------------
