@@ -1,17 +1,17 @@
-# The installer for Windows players, built with NSIS from the zip's folder (pack_zip first).
+# The installer for Windows players, built with NSIS from the zip's folder (packe_zip first).
 # Sourced by scripts/windows after windows-zip.sh; sets SETUP.
 
-pack_installer() {
+packe_installer() {
   local version inhalt listen datei ordner
-  version=$(sed -n 's/^project(Kavento VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")
-  SETUP=$BUILD_WINDOWS/kavento-$version-setup.exe
-  listen=$BUILD_WINDOWS/installer
+  version=$(sed -n 's/^project(Kavento VERSION \([0-9.]*\).*/\1/p' "$WURZEL/CMakeLists.txt")
+  SETUP=$BAU_WINDOWS/kavento-$version-setup.exe
+  listen=$BAU_WINDOWS/installer
   inhalt=$listen/Kavento
   rm -rf "$listen" "$SETUP"
   mkdir -p "$listen"
   # The zip's files, and the licence of NSIS, whose stub becomes uninstall.exe.
-  cp -a "$BUILD_WINDOWS/zip/Kavento" "$inhalt"
-  windows_text <"$(copyright_von "$(paket_von /usr/share/nsis/Stubs/lzma_solid-amd64-unicode)")" \
+  cp -a "$BAU_WINDOWS/zip/Kavento" "$inhalt"
+  als_windows_text <"$(copyright_von "$(paket_von /usr/share/nsis/Stubs/lzma_solid-amd64-unicode)")" \
     >"$inhalt/Lizenzen/NSIS.txt"
   touch -r "$inhalt/LIESMICH.txt" "$inhalt/Lizenzen/NSIS.txt"
   # What to install and, in reverse, what the uninstaller removes: exactly these files and folders.
@@ -33,9 +33,9 @@ pack_installer() {
       echo "RMDir \"\$INSTDIR\\${ordner//\//\\}\""
     done
   } >"$listen/loeschen.nsh"
-  makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSYMBOL="$BUILD_WINDOWS/kavento.ico" \
+  makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSYMBOL="$BAU_WINDOWS/kavento.ico" \
     -DDATEIEN="$listen/dateien.nsh" -DLOESCHEN="$listen/loeschen.nsh" -DAUSGABE="$SETUP" \
-    "$ROOT/assets/windows/kavento.nsi" >"$listen/makensis.log" 2>&1 || {
+    "$WURZEL/assets/windows/kavento.nsi" >"$listen/makensis.log" 2>&1 || {
     cat "$listen/makensis.log" >&2
     return 1
   }

@@ -1,10 +1,10 @@
 # Qt for 64-bit Windows, cross-built once from Debian's own Qt source (the same version as the
 # Linux Qt, so Debian's moc, rcc and uic serve it) and kept in a cache outside the checkout.
-# Sourced by scripts/windows after common.sh; sets QT_WINDOWS to the finished installation.
+# Sourced by scripts/windows after gemeinsam.sh; sets QT_WINDOWS to the finished installation.
 
 # Only what Kavento and its tests use: Core, Gui, Widgets, Test, the Windows and offscreen
 # platforms, the Windows style. Shared libraries keep to Qt's LGPL.
-QT_WINDOWS_OPTIONS=(
+QT_WINDOWS_OPTIONEN=(
   -DBUILD_SHARED_LIBS=ON
   -DCMAKE_BUILD_TYPE=Release
   # -O2 throughout: Qt would build Core and Gui with -O3, which costs build time on every new
@@ -44,7 +44,7 @@ QT_WINDOWS_OPTIONS=(
   -DFEATURE_system_png=OFF
   -DFEATURE_system_doubleconversion=OFF
 )
-QT_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix qt6-base-dev-tools ninja-build dpkg-dev xz-utils)
+QT_WINDOWS_PAKETE=(g++-mingw-w64-x86-64-posix qt6-base-dev-tools ninja-build dpkg-dev xz-utils)
 
 # The Qt source version follows the installed host tools, which must match it exactly.
 qt_windows_version() {
@@ -52,21 +52,21 @@ qt_windows_version() {
 }
 
 # Raise when the steps below change in a way the options do not show.
-QT_WINDOWS_RECIPE=1
+QT_WINDOWS_REZEPT=1
 
 # The cache key: Qt's version, the options, the toolchain, the compiler and the recipe.
-qt_windows_key() {
+qt_windows_schluessel() {
   {
     qt_windows_version
-    echo "$QT_WINDOWS_RECIPE"
-    printf '%s\n' "${QT_WINDOWS_OPTIONS[@]}"
-    cat "$ROOT/cmake/mingw-w64-x86_64.cmake"
+    echo "$QT_WINDOWS_REZEPT"
+    printf '%s\n' "${QT_WINDOWS_OPTIONEN[@]}"
+    cat "$WURZEL/cmake/mingw-w64-x86_64.cmake"
     x86_64-w64-mingw32-g++-posix --version | head -n1
   } | sha256sum | cut -c1-12
 }
 
 # deb-src lines for the suites apt already uses, so that apt-get source finds Qt's source.
-enable_debian_sources() {
+debian_quellen_einschalten() {
   apt-get source --print-uris "qt6-base=$1" >/dev/null 2>&1 && return 0
   local sudo_=""
   [[ $(id -u) == 0 ]] || sudo_=sudo
@@ -106,13 +106,13 @@ MinGW-w64. Qt is built with CMake:
     -DCMAKE_TOOLCHAIN_FILE=mingw-w64-x86_64.cmake \\
     -DQT_HOST_PATH=/usr \\
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \\
-$(for o in "${QT_WINDOWS_OPTIONS[@]}"; do [[ $o == *' '* ]] && o="\"$o\""; printf '    %s \\\n' "$o"; done | sed '$s/ \\$//')
+$(for o in "${QT_WINDOWS_OPTIONEN[@]}"; do [[ $o == *' '* ]] && o="\"$o\""; printf '    %s \\\n' "$o"; done | sed '$s/ \\$//')
   cmake --build build
   cmake --install build
 
 where mingw-w64-x86_64.cmake is:
 
-$(sed 's/^/  /' "$ROOT/cmake/mingw-w64-x86_64.cmake")
+$(sed 's/^/  /' "$WURZEL/cmake/mingw-w64-x86_64.cmake")
 
 Qt of the same version, built in another way, may take the place of these
 DLLs.
@@ -121,11 +121,11 @@ TEXT
 
 # Builds Qt unless the cache already holds a finished build for the same key. The stamp file is
 # written last, so a build that was stopped half way is never used; the next run resumes it.
-build_qt_windows() {
-  install_missing "${QT_WINDOWS_PACKAGES[@]}"
+baue_qt_windows() {
+  installiere_fehlende "${QT_WINDOWS_PAKETE[@]}"
   local version key cache
   version=$(qt_windows_version)
-  key=$(qt_windows_key)
+  key=$(qt_windows_schluessel)
   cache=${KAVENTO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kavento}
   QT_WINDOWS=$cache/qt-${version%%+*}-mingw64-$key
   if [[ -f $QT_WINDOWS/.fertig ]]; then
@@ -137,7 +137,7 @@ build_qt_windows() {
   if [[ ! -f $arbeit/quelle/.ausgepackt ]]; then
     rm -rf "$arbeit"
     mkdir -p "$arbeit"
-    enable_debian_sources "$version"
+    debian_quellen_einschalten "$version"
     (
       cd "$arbeit"
       apt-get source --download-only "qt6-base=$version" >/dev/null 2>&1
@@ -148,12 +148,12 @@ build_qt_windows() {
   fi
   # The toolchain is kept beside Qt: Qt's own toolchain file names it by its path.
   mkdir -p "$QT_WINDOWS"
-  cp "$ROOT/cmake/mingw-w64-x86_64.cmake" "$QT_WINDOWS/mingw-w64-x86_64.cmake"
+  cp "$WURZEL/cmake/mingw-w64-x86_64.cmake" "$QT_WINDOWS/mingw-w64-x86_64.cmake"
   cmake -S "$arbeit/quelle" -B "$arbeit/bau" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$QT_WINDOWS/mingw-w64-x86_64.cmake" \
     -DCMAKE_INSTALL_PREFIX="$QT_WINDOWS" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    "${QT_WINDOWS_OPTIONS[@]}" >"$arbeit/configure.log" 2>&1 || {
+    "${QT_WINDOWS_OPTIONEN[@]}" >"$arbeit/configure.log" 2>&1 || {
     tail -n 40 "$arbeit/configure.log" >&2
     return 1
   }

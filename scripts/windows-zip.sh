@@ -2,33 +2,33 @@
 # licences of what is not Kavento's own and a short read-me.
 # Sourced by scripts/windows; sets ZIP.
 
-pack_zip() {
+packe_zip() {
   local version inhalt mingw_gcc
-  version=$(sed -n 's/^project(Kavento VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")
-  ZIP=$BUILD_WINDOWS/kavento-$version-windows-x64.zip
-  inhalt=$BUILD_WINDOWS/zip/Kavento
+  version=$(sed -n 's/^project(Kavento VERSION \([0-9.]*\).*/\1/p' "$WURZEL/CMakeLists.txt")
+  ZIP=$BAU_WINDOWS/kavento-$version-windows-x64.zip
+  inhalt=$BAU_WINDOWS/zip/Kavento
   mingw_gcc=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
-  rm -rf "$BUILD_WINDOWS/zip" "$ZIP"
+  rm -rf "$BAU_WINDOWS/zip" "$ZIP"
   mkdir -p "$inhalt/platforms" "$inhalt/styles"
-  cp "$BUILD_WINDOWS/kavento.exe" "$inhalt/"
+  cp "$BAU_WINDOWS/kavento.exe" "$inhalt/"
   cp "$QT_WINDOWS"/bin/Qt6{Core,Gui,Widgets}.dll "$inhalt/"
   cp "$QT_WINDOWS/plugins/platforms/qwindows.dll" "$inhalt/platforms/"
   cp "$QT_WINDOWS/plugins/styles/qwindowsvistastyle.dll" "$inhalt/styles/"
   cp "$mingw_gcc/libgcc_s_seh-1.dll" "$mingw_gcc/libstdc++-6.dll" /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll \
     "$inhalt/"
   x86_64-w64-mingw32-strip "$inhalt"/*.exe "$inhalt"/*.dll "$inhalt"/*/*.dll
-  local qt_version
-  qt_version=$(qt_windows_version)
-  qt_version=${qt_version%%+*}
-  sed -e "s/@VERSION@/$version/g" -e "s/@QT_VERSION@/$qt_version/g" "$ROOT/assets/windows/LIESMICH.txt" |
-    windows_text >"$inhalt/LIESMICH.txt"
+  local qt_fassung
+  qt_fassung=$(qt_windows_version)
+  qt_fassung=${qt_fassung%%+*}
+  sed -e "s/@VERSION@/$version/g" -e "s/@QT_VERSION@/$qt_fassung/g" "$WURZEL/assets/windows/LIESMICH.txt" |
+    als_windows_text >"$inhalt/LIESMICH.txt"
   # The shipped language files, to be copied as lang.txt into the folder Kavento starts in. Their
   # opening comment speaks of Linux; Windows' own takes its place, the rest stays as it is.
   mkdir -p "$inhalt/Sprachen"
   local datei name kopf
-  for datei in "$ROOT"/sprachen/lang.*.txt; do
+  for datei in "$WURZEL"/sprachen/lang.*.txt; do
     name=$(basename "$datei")
-    kopf=$ROOT/assets/windows/sprachkopf.${name#lang.}
+    kopf=$WURZEL/assets/windows/sprachkopf.${name#lang.}
     [[ -f $kopf ]] || {
       echo "no Windows comment for $name: $kopf" >&2
       return 1
@@ -39,12 +39,12 @@ pack_zip() {
   # the code it carries (Debian's qt6-base, the source the Qt build uses), the GCC and MinGW-w64
   # runtimes (the packages their DLLs come from), and the texts these refer to.
   mkdir -p "$inhalt/Lizenzen"
-  windows_text </usr/share/common-licenses/LGPL-3 >"$inhalt/Lizenzen/LGPL-3.txt"
-  windows_text </usr/share/common-licenses/GPL-3 >"$inhalt/Lizenzen/GPL-3.txt"
-  windows_text <"$(copyright_von qt6-base-dev-tools)" >"$inhalt/Lizenzen/Qt.txt"
-  qt_windows_quelle | windows_text >"$inhalt/Lizenzen/Qt-Quelle.txt"
-  windows_text <"$(copyright_von "$(paket_von "$mingw_gcc/libstdc++-6.dll")")" >"$inhalt/Lizenzen/GCC.txt"
-  windows_text <"$(copyright_von "$(paket_von /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll)")" \
+  als_windows_text </usr/share/common-licenses/LGPL-3 >"$inhalt/Lizenzen/LGPL-3.txt"
+  als_windows_text </usr/share/common-licenses/GPL-3 >"$inhalt/Lizenzen/GPL-3.txt"
+  als_windows_text <"$(copyright_von qt6-base-dev-tools)" >"$inhalt/Lizenzen/Qt.txt"
+  qt_windows_quelle | als_windows_text >"$inhalt/Lizenzen/Qt-Quelle.txt"
+  als_windows_text <"$(copyright_von "$(paket_von "$mingw_gcc/libstdc++-6.dll")")" >"$inhalt/Lizenzen/GCC.txt"
+  als_windows_text <"$(copyright_von "$(paket_von /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll)")" \
     >"$inhalt/Lizenzen/MinGW-w64.txt"
   # Every DLL that the program and its plug-ins load is in the zip or part of Windows.
   local fehlt
@@ -58,13 +58,13 @@ pack_zip() {
   local zeit
   zeit=$(zip_zeit)
   find "$inhalt" -exec env TZ=UTC touch -d "@$zeit" {} +
-  (cd "$BUILD_WINDOWS/zip" && find Kavento -print | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$ZIP")
+  (cd "$BAU_WINDOWS/zip" && find Kavento -print | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$ZIP")
   echo "Windows zip: $ZIP"
 }
 
 # Text as Notepad reads it whole: the UTF-8 mark, by which every Notepad reads the umlauts, and
 # CR LF line ends.
-windows_text() {
+als_windows_text() {
   printf '\xEF\xBB\xBF'
   sed 's/$/\r/'
 }
@@ -83,7 +83,7 @@ copyright_von() {
 # The time the zip's files carry: the commit's, else SOURCE_DATE_EPOCH, else now; even seconds.
 zip_zeit() {
   local zeit
-  zeit=$(git -c safe.directory="$ROOT" -C "$ROOT" log -1 --format=%ct 2>/dev/null) || zeit=
+  zeit=$(git -c safe.directory="$WURZEL" -C "$WURZEL" log -1 --format=%ct 2>/dev/null) || zeit=
   [[ -n $zeit ]] || zeit=${SOURCE_DATE_EPOCH:-$(date +%s)}
   echo $((zeit - zeit % 2))
 }

@@ -34,7 +34,7 @@ import sys
 import tempfile
 import time
 
-# Debian packages, by what is looked for; scripts/common.sh (ORCA_PACKAGES) installs them.
+# Debian packages, by what is looked for; scripts/gemeinsam.sh (ORCA_PAKETE) installs them.
 TOOLS = {
     "Xvfb": "xvfb",
     "dbus-daemon": "dbus-daemon",
@@ -586,8 +586,8 @@ def main(argv):
         return 2
     fehlt = fehlende_werkzeuge()
     if fehlt:
-        print("horchen: missing: " + ", ".join(fehlt) + "; scripts/test installs them (ORCA_PACKAGES in "
-              "scripts/common.sh)", file=sys.stderr)
+        print("horchen: missing: " + ", ".join(fehlt) + "; scripts/test installs them (ORCA_PAKETE in "
+              "scripts/gemeinsam.sh)", file=sys.stderr)
         return 2
 
     # Daemons that leave their parent (the speech server) come to this process, so they end with it.
