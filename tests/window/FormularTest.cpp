@@ -36,13 +36,14 @@ TEST_F(FormularTest, BekannteNamenLesenUndSetzenDieSteuerelemente) {
 TEST_F(FormularTest, JederSchluesselFindetSeinSteuerelement) {
   Erzeuge(false);
   for (const std::string_view spalte : {Aktuell, Geplant}) {
-    for (const TSpaltenSchluessel& k : SpaltenSchluessel) {
+    for (const TEinstellungsSchluessel& k : SpaltenSchluessel) {
       const QString name = Q(SteuerName(k, spalte));
       // Each finder expects its control.
       switch (k.Art) {
         case TSteuerArt::Auswahl: Liste(name); break;
         case TSteuerArt::Haken: Box(name); break;
         case TSteuerArt::Text: Edit(name); break;
+        default: break;  // no other kind in a column
       }
     }
   }
