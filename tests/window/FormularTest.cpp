@@ -50,6 +50,20 @@ TEST_F(FormularTest, JederSchluesselFindetSeinSteuerelement) {
   Box(Q(TSteuerTeil::StarsVerwenden));
 }
 
+// Every control of [Einstellungen] that the table names is in the window, of its kind.
+TEST_F(FormularTest, JederEinstellungFindetIhrSteuerelement) {
+  Erzeuge(false);
+  for (const TEinstellungsSchluessel& k : SchluesselIn<TSektion::Einstellungen>) {
+    const QString name = Q(SteuerName(k, {}));
+    switch (k.Art) {
+      case TSteuerArt::Auswahl: Liste(name); break;
+      case TSteuerArt::Haken: Box(name); break;
+      case TSteuerArt::Text: Edit(name); break;
+      default: break;  // the slider and the window have no control by name
+    }
+  }
+}
+
 #ifdef QT_NO_DEBUG
 // A release build: an unknown name reads as empty and sets nothing; every control keeps its state.
 TEST_F(FormularTest, UnbekannterNameIstHarmlos) {
