@@ -29,22 +29,6 @@ constexpr std::array<std::string_view, 15> StringVorgaben = {
 
 }  // namespace
 
-// The nine German stand names; also the defaults of the Stadium table (entry 0 empty).
-// Declared `extern const` in the header, so these constexpr definitions keep external linkage
-// and are constant-initialised (safe to use from other translation units' static initialisers).
-constexpr std::array<std::string_view, 10> TribuenenSchluessel = {
-    "",
-    "Nord-West-Kurve",  // 1
-    "Nord-Tribüne",     // 2
-    "Nord-Ost-Kurve",   // 3
-    "Ost-Tribüne",      // 4
-    "Süd-Ost-Kurve",    // 5
-    "Süd-Tribüne",      // 6
-    "Süd-West-Kurve",   // 7
-    "West-Tribüne",     // 8
-    "Rasen",            // 9
-};
-
 constexpr std::array<std::string_view, 18> StatistikNamen = {
     "Aktuell",                // 1
     "Geplant",                // 2

@@ -39,8 +39,20 @@ struct TTextTabellen {
 // The program's version text.
 inline constexpr std::string_view Versionsnummer = "9";
 
-// Settings-file keys of stands 1..9 (entry 0 empty); never replaced by a language file.
-extern const std::array<std::string_view, 10> TribuenenSchluessel;
+// Settings-file keys of stands 1..9 (entry 0 empty), the nine German stand names; also the
+// defaults of the Stadium table, but never replaced by a language file.
+inline constexpr std::array<std::string_view, 10> TribuenenSchluessel = {
+    "",
+    "Nord-West-Kurve",  // 1
+    "Nord-Tribüne",     // 2
+    "Nord-Ost-Kurve",   // 3
+    "Ost-Tribüne",      // 4
+    "Süd-Ost-Kurve",    // 5
+    "Süd-Tribüne",      // 6
+    "Süd-West-Kurve",   // 7
+    "West-Tribüne",     // 8
+    "Rasen",            // 9
+};
 
 // Role words of the 18 statistics titles, in language-file key order.
 extern const std::array<std::string_view, 18> StatistikNamen;

@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,13 +21,6 @@
 #include "i18n/Windows1252.h"
 
 namespace {
-
-// The two column sections and the column word of their controls.
-struct TSpaltenSektion {
-  const char* Sektion;
-  std::string_view Spalte;
-};
-constexpr std::array<TSpaltenSektion, 2> SpaltenSektionen{{{"Vorher", Aktuell}, {"Nachher", Geplant}}};
 
 using TAusgabe = TDateiErsetzen::TAusgabe;
 
@@ -48,39 +42,48 @@ QString AlsText(std::string_view wert) {
 std::string Bytes(std::string_view utf8) { return Utf8NachWin1252(utf8); }
 std::string Bytes(const QString& text) { return Utf8NachWin1252(text.toStdString()); }
 
-QString Steuer(const TSpaltenSchluessel& s, std::string_view spalte) { return Q(SteuerName(s, spalte)); }
-QString Stars() { return Q(TSteuerTeil::StarsVerwenden); }
+QString Steuer(const TEinstellungsSchluessel& k, std::string_view spalte) { return Q(SteuerName(k, spalte)); }
+
+// Calls f(section, key) for each decoration key of both columns, in the file's order.
+template <class F>
+void FuerJedeDeko(F&& f) {
+  FuerJedenSchluessel([&f](const TEinstellungsSektion& s, const TEinstellungsSchluessel& k) {
+    if (k.Teil == TSteuerTeil::Dekoration) f(s.Name, k);
+  });
+}
 
 // Files of versions 6 to 7 count parks; they become decorations "1 - Mittlerer Park".
 // Their slider had six positions.
 void ErneuereVonVersion6Bis7(TIniKopie& ini) {
-  for (const TSpaltenSektion& s : SpaltenSektionen) {
-    const std::int32_t parks = LiesGanzzahl(ini.Wert(s.Sektion, "Parks"), 0);
-    for (int k = 1; k <= 4; ++k) ini.Setzen(s.Sektion, "Deko" + std::to_string(k), k <= parks ? "1" : "0");
-  }
-  const std::int64_t position = LiesGanzzahl(ini.Wert("Einstellungen", "Zuschauerzahl"), 0);
-  ini.Setzen("Einstellungen", "Zuschauerzahl", std::to_string(2 * position - 1));
+  FuerJedeDeko([&ini](std::string_view sektion, const TEinstellungsSchluessel& k) {
+    const std::int32_t parks = LiesGanzzahl(ini.Wert(sektion, "Parks"), 0);
+    ini.Setzen(sektion, k.Schluessel, k.Nummer <= parks ? "1" : "0");
+  });
+  const std::string_view sektion = SektionsName(TSektion::Einstellungen);
+  const std::string_view regler = SchluesselVonArt(TSteuerArt::Regler).Schluessel;
+  const std::int64_t position = LiesGanzzahl(ini.Wert(sektion, regler), 0);
+  ini.Setzen(sektion, regler, std::to_string(2 * position - 1));
 }
 
 // Version 8 numbered fewer decorations.
 void ErneuereVonVersion8(TIniKopie& ini) {
   static constexpr std::array<std::pair<int, int>, 6> neu{{{4, 7}, {5, 8}, {6, 10}, {7, 11}, {8, 13}, {9, 14}}};
-  for (const TSpaltenSektion& s : SpaltenSektionen) {
-    for (int k = 1; k <= 4; ++k) {
-      const std::string schluessel = "Deko" + std::to_string(k);
-      const std::int32_t alt = LiesGanzzahl(ini.Wert(s.Sektion, schluessel), 0);
-      for (const auto& [von, nach] : neu) {
-        if (alt == von) ini.Setzen(s.Sektion, schluessel, std::to_string(nach));
-      }
+  FuerJedeDeko([&ini](std::string_view sektion, const TEinstellungsSchluessel& k) {
+    const std::int32_t alt = LiesGanzzahl(ini.Wert(sektion, k.Schluessel), 0);
+    for (const auto& [von, nach] : neu) {
+      if (alt == von) ini.Setzen(sektion, k.Schluessel, std::to_string(nach));
     }
-  }
+  });
 }
 
 // Upgrades a file of an older version, chosen by its version key, and marks it as the current one.
 // A new step is due when a version changes what a key means; it is named after the versions it
 // upgrades from and runs after the older steps.
 void Erneuere(TIniKopie& ini) {
-  std::string version = std::string(LiesText(ini.Wert("Information", "Version"), Versionsnummer));
+  const TEinstellungsSchluessel& schluessel = SchluesselVonArt(TSteuerArt::Version);
+  const std::string_view sektion = SektionsName(schluessel.Sektion);
+  const std::string gelesen = LiesText(ini.Wert(sektion, schluessel.Schluessel), schluessel.Vorgabe);
+  std::string_view version = gelesen;
   bool erneuert = false;
   if (version == "6" || version == "6.1" || version == "6.2" || version == "7") {
     ErneuereVonVersion6Bis7(ini);
@@ -91,31 +94,53 @@ void Erneuere(TIniKopie& ini) {
     ErneuereVonVersion8(ini);
     erneuert = true;
   }
-  if (erneuert) ini.Setzen("Information", "Version", Versionsnummer);
+  if (erneuert) ini.Setzen(sektion, schluessel.Schluessel, schluessel.Vorgabe);
+}
+
+// The two directions of each kind of key, side by side: what the load sets from the file's value
+// (wert, missing when the key is), and what the save writes (in the file's bytes). A number's
+// default is the row's, or else the window's edge as it is just before its key is read.
+void SetzeWert(TEinstellungsFormular& formular, const TEinstellungsSchluessel& k, const QString& name,
+               std::optional<std::string_view> wert) {
+  const auto zahl = [&k, wert](std::int32_t rand = 0) { return LiesGanzzahl(wert, LiesGanzzahl(k.Vorgabe, rand)); };
+  switch (k.Art) {
+    case TSteuerArt::Auswahl: formular.SetzeAuswahl(name, zahl()); break;
+    case TSteuerArt::Haken: formular.SetzeHaken(name, zahl() != 0); break;
+    case TSteuerArt::Text: formular.SetzeText(name, AlsText(wert.value_or(k.Vorgabe))); break;
+    case TSteuerArt::Regler: formular.SetzeRegler(zahl()); break;
+    case TSteuerArt::FensterOben:
+    case TSteuerArt::FensterLinks: {
+      QPoint position = formular.Fensterposition();
+      if (k.Art == TSteuerArt::FensterOben) {
+        position.setY(zahl(position.y()));
+      } else {
+        position.setX(zahl(position.x()));
+      }
+      formular.SetzeFensterposition(position);
+      break;
+    }
+    case TSteuerArt::Version: break;  // read by the upgrade
+  }
+}
+
+std::string LiesWert(const TEinstellungsFormular& formular, const TEinstellungsSchluessel& k, const QString& name) {
+  switch (k.Art) {
+    case TSteuerArt::Auswahl: return std::to_string(formular.Auswahl(name));
+    case TSteuerArt::Haken: return formular.Haken(name) ? "1" : "0";
+    case TSteuerArt::Text: return Bytes(formular.Text(name));
+    case TSteuerArt::Regler: return std::to_string(formular.Regler());
+    case TSteuerArt::FensterOben: return std::to_string(formular.Fensterposition().y());
+    case TSteuerArt::FensterLinks: return std::to_string(formular.Fensterposition().x());
+    case TSteuerArt::Version: return std::string(k.Vorgabe);
+  }
+  return {};
 }
 
 // Sets every control, the slider and the window position from the file.
 void SetzeSteuerelemente(const TIniKopie& ini, TEinstellungsFormular& formular) {
-  for (const TSpaltenSektion& s : SpaltenSektionen) {
-    for (const TSpaltenSchluessel& k : SpaltenSchluessel) {
-      const auto wert = ini.Wert(s.Sektion, Bytes(k.Schluessel));
-      const QString name = Steuer(k, s.Spalte);
-      switch (k.Art) {
-        case TSteuerArt::Auswahl: formular.SetzeAuswahl(name, LiesGanzzahl(wert, 0)); break;
-        case TSteuerArt::Haken: formular.SetzeHaken(name, LiesWahrheitswert(wert, false)); break;
-        case TSteuerArt::Text: formular.SetzeText(name, AlsText(wert.value_or(k.Vorgabe))); break;
-      }
-    }
-  }
-  formular.SetzeHaken(Stars(), LiesWahrheitswert(ini.Wert("Einstellungen", "Stars"), false));
-  formular.SetzeRegler(LiesGanzzahl(ini.Wert("Einstellungen", "Zuschauerzahl"), 0));
-  // Each default is the window's edge just before its key is read.
-  QPoint position = formular.Fensterposition();
-  position.setY(LiesGanzzahl(ini.Wert("Einstellungen", "Oben"), position.y()));
-  formular.SetzeFensterposition(position);
-  position = formular.Fensterposition();
-  position.setX(LiesGanzzahl(ini.Wert("Einstellungen", "Links"), position.x()));
-  formular.SetzeFensterposition(position);
+  FuerJedenSchluessel([&](const TEinstellungsSektion& s, const TEinstellungsSchluessel& k) {
+    SetzeWert(formular, k, Steuer(k, s.Spalte), ini.Wert(s.Name, Bytes(k.Schluessel)));
+  });
 }
 
 // Holds the form's recalculation guard; on release the form recalculates.
@@ -160,9 +185,8 @@ void MeldeErgebnis(QString& meldungen, const TDateiErsetzen::TErgebnis& ergebnis
 // comments. Anything else (another program's file, an encoding not recognised, bytes cut short or
 // random) would lose itself to its own write-back.
 bool IstEinstellungsdatei(const TIniKopie& ini) {
-  if (ini.NurKommentare() || ini.HatSektion("Information") || ini.HatSektion("Einstellungen")) return true;
-  return std::any_of(SpaltenSektionen.begin(), SpaltenSektionen.end(),
-                     [&ini](const TSpaltenSektion& s) { return ini.HatSektion(s.Sektion); });
+  return ini.NurKommentare() || std::any_of(EinstellungsSektionen.begin(), EinstellungsSektionen.end(),
+                                            [&ini](const TEinstellungsSektion& s) { return ini.HatSektion(s.Name); });
 }
 
 QString Speicherfehler() { return TDateiLesen::Systemgrund(ENOMEM); }
@@ -171,23 +195,9 @@ QString Speicherfehler() { return TDateiLesen::Systemgrund(ENOMEM); }
 
 QByteArray TEinstellungen::Inhalt(const TEinstellungsFormular& formular) {
   TIniKopie ini;
-  ini.Setzen("Information", "Version", Versionsnummer);
-  for (const TSpaltenSektion& s : SpaltenSektionen) {
-    for (const TSpaltenSchluessel& k : SpaltenSchluessel) {
-      const QString name = Steuer(k, s.Spalte);
-      std::string wert;
-      switch (k.Art) {
-        case TSteuerArt::Auswahl: wert = std::to_string(formular.Auswahl(name)); break;
-        case TSteuerArt::Haken: wert = formular.Haken(name) ? "1" : "0"; break;
-        case TSteuerArt::Text: wert = Bytes(formular.Text(name)); break;
-      }
-      ini.Setzen(s.Sektion, Bytes(k.Schluessel), wert);
-    }
-  }
-  ini.Setzen("Einstellungen", "Stars", formular.Haken(Stars()) ? "1" : "0");
-  ini.Setzen("Einstellungen", "Zuschauerzahl", std::to_string(formular.Regler()));
-  ini.Setzen("Einstellungen", "Oben", std::to_string(formular.Fensterposition().y()));
-  ini.Setzen("Einstellungen", "Links", std::to_string(formular.Fensterposition().x()));
+  FuerJedenSchluessel([&](const TEinstellungsSektion& s, const TEinstellungsSchluessel& k) {
+    ini.Setzen(s.Name, Bytes(k.Schluessel), LiesWert(formular, k, Steuer(k, s.Spalte)));
+  });
   const std::string bytes = ini.Schreiben();
   return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }

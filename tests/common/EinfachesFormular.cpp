@@ -2,19 +2,23 @@
 
 #include <algorithm>
 
+#include "persistence/EinstellungsSchluessel.h"
+
+// Every control of the settings file, at its default.
 TEinfachesFormular::TEinfachesFormular() {
-  for (const QString& spalte : {QStringLiteral("Aktuell"), QStringLiteral("Geplant")}) {
-    for (const QString& rolle : {QStringLiteral("ComboBox_Parkplatz"), QStringLiteral("ComboBox_Nahverkehr"),
-                                 QStringLiteral("ComboBox_Gastronomie")}) {
-      Auswahlen[rolle + spalte] = 0;
+  FuerJedenSchluessel([this](const TEinstellungsSektion& s, const TEinstellungsSchluessel& k) {
+    const QString name = QString::fromStdString(SteuerName(k, s.Spalte));
+    const QString vorgabe = QString::fromUtf8(k.Vorgabe.data(), static_cast<qsizetype>(k.Vorgabe.size()));
+    switch (k.Art) {
+      case TSteuerArt::Auswahl: Auswahlen[name] = vorgabe.toInt(); break;
+      case TSteuerArt::Haken: Haken_[name] = vorgabe.toInt() != 0; break;
+      case TSteuerArt::Text: Texte[name] = vorgabe; break;
+      case TSteuerArt::Regler:
+      case TSteuerArt::FensterOben:
+      case TSteuerArt::FensterLinks:
+      case TSteuerArt::Version: break;  // no control by name
     }
-    for (int i = 1; i <= 9; ++i) Auswahlen[QStringLiteral("ComboBox_Stadion") + spalte + QString::number(i)] = 0;
-    for (int i = 1; i <= 4; ++i) Auswahlen[QStringLiteral("ComboBox_Dekoration") + spalte + QString::number(i)] = 0;
-    Haken_[QStringLiteral("CheckBox_Bernabeu") + spalte] = false;
-    Texte[QStringLiteral("LabeledEdit_Eintritt") + spalte] = QStringLiteral("15");
-    Texte[QStringLiteral("LabeledEdit_Zuschauer") + spalte] = QStringLiteral("500");
-  }
-  Haken_[QStringLiteral("CheckBox_StarsVerwenden")] = false;
+  });
 }
 
 void TEinfachesFormular::Unbekannt(const QString& name) const {

@@ -36,17 +36,32 @@ TEST_F(FormularTest, BekannteNamenLesenUndSetzenDieSteuerelemente) {
 TEST_F(FormularTest, JederSchluesselFindetSeinSteuerelement) {
   Erzeuge(false);
   for (const std::string_view spalte : {Aktuell, Geplant}) {
-    for (const TSpaltenSchluessel& k : SpaltenSchluessel) {
+    for (const TEinstellungsSchluessel& k : SpaltenSchluessel) {
       const QString name = Q(SteuerName(k, spalte));
       // Each finder expects its control.
       switch (k.Art) {
         case TSteuerArt::Auswahl: Liste(name); break;
         case TSteuerArt::Haken: Box(name); break;
         case TSteuerArt::Text: Edit(name); break;
+        default: break;  // no other kind in a column
       }
     }
   }
   Box(Q(TSteuerTeil::StarsVerwenden));
+}
+
+// Every control of [Einstellungen] that the table names is in the window, of its kind.
+TEST_F(FormularTest, JederEinstellungFindetIhrSteuerelement) {
+  Erzeuge(false);
+  for (const TEinstellungsSchluessel& k : SchluesselIn<TSektion::Einstellungen>) {
+    const QString name = Q(SteuerName(k, {}));
+    switch (k.Art) {
+      case TSteuerArt::Auswahl: Liste(name); break;
+      case TSteuerArt::Haken: Box(name); break;
+      case TSteuerArt::Text: Edit(name); break;
+      default: break;  // the slider and the window have no control by name
+    }
+  }
 }
 
 #ifdef QT_NO_DEBUG

@@ -8,11 +8,11 @@
 
 namespace {
 
-void KopiereAuswahl(const TAuswahlListe* von, TAuswahlListe* nach) { nach->SetzeAuswahl(von->currentIndex()); }
-
-void KopiereHaken(const QCheckBox* von, QCheckBox* nach) { nach->setChecked(von->isChecked()); }
-
-void KopiereText(const TBeschrifteteEingabe* von, TBeschrifteteEingabe* nach) { nach->SetzeText(von->text()); }
+// A control's state into the same control of the other column.
+template <class T, class F>
+void Kopiere(const QWidget* von, QWidget* nach, F kopiere) {
+  kopiere(qobject_cast<const T*>(von), qobject_cast<T*>(nach));
+}
 
 }  // namespace
 
@@ -33,12 +33,20 @@ TStadion TEingabespalte::LiesStadion() const {
 }
 
 void TEingabespalte::Uebernimm(const TEingabespalte& von) {
-  KopiereAuswahl(von.Parkplatz, Parkplatz);
-  KopiereAuswahl(von.Nahverkehr, Nahverkehr);
-  for (int i = 0; i < 9; ++i) KopiereAuswahl(von.Stadion[i], Stadion[i]);
-  KopiereHaken(von.Bernabeu, Bernabeu);
-  KopiereAuswahl(von.Gastronomie, Gastronomie);
-  KopiereText(von.Eintritt, Eintritt);
-  KopiereText(von.Zuschauer, Zuschauer);
-  for (int i = 0; i < 4; ++i) KopiereAuswahl(von.Dekoration[i], Dekoration[i]);
+  for (std::size_t i = 0; i < SpaltenSchluessel.size(); ++i) {
+    const QWidget* quelle = von.Steuerelemente[i];
+    QWidget* ziel = Steuerelemente[i];
+    switch (SpaltenSchluessel[i].Art) {
+      case TSteuerArt::Auswahl:
+        Kopiere<TAuswahlListe>(quelle, ziel, [](const auto* v, auto* n) { n->SetzeAuswahl(v->currentIndex()); });
+        break;
+      case TSteuerArt::Haken:
+        Kopiere<QCheckBox>(quelle, ziel, [](const auto* v, auto* n) { n->setChecked(v->isChecked()); });
+        break;
+      case TSteuerArt::Text:
+        Kopiere<TBeschrifteteEingabe>(quelle, ziel, [](const auto* v, auto* n) { n->SetzeText(v->text()); });
+        break;
+      default: break;  // no other kind in a column
+    }
+  }
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "model/Stadion.h"
+#include "persistence/EinstellungsSchluessel.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -12,6 +13,7 @@ class QLabel;
 class TAuswahlListe;
 class TBeschrifteteEingabe;
 class TUpDown;
+class QWidget;
 
 struct TEingabespalte {
   QGroupBox* Gruppe = nullptr;
@@ -26,9 +28,11 @@ struct TEingabespalte {
   TUpDown* EintrittUpDown = nullptr;
   TBeschrifteteEingabe* Zuschauer = nullptr;
   std::array<QLabel*, 3> Beschriftungen{};  // Parkplatz, Nahverkehr, Gastronomie
+  // Every control of the settings file, in the order of its keys (SpaltenSchluessel).
+  std::array<QWidget*, SpaltenSchluessel.size()> Steuerelemente{};
 
   // The column's choices as the model reads them.
   TStadion LiesStadion() const;
-  // Every choice and entry of the other column, in the order of the controls.
+  // Every choice and entry of the other column, in the order of the settings file's keys.
   void Uebernimm(const TEingabespalte& von);
 };

@@ -35,6 +35,7 @@ enum class TKategorie;
 class TAuswahlListe;
 class TBeschrifteteEingabe;
 class TBeschriftung;
+class TKontrollkaestchen;
 class TRegler;
 class TSkala;
 class TSprachDatei;
@@ -130,6 +131,11 @@ private:
                             Qt::Alignment ausrichtung, bool fett = false);
   TAuswahlListe* NeueAuswahl(const QString& name, TKategorie kategorie, QWidget* parent, int y);
   TAuswahlListe* NeueStandliste(const QString& name, TKategorie kategorie, QWidget* parent, int y);
+  QWidget* NeuesSpaltenSteuer(TEingabespalte& s, const TEinstellungsSchluessel& k, TVergleich::Spalte spalte);
+  TKontrollkaestchen* NeuesKaestchen(const QString& name, const QString& text, QWidget* parent,
+                                     const TEinstellungsSchluessel& k);
+  TBeschrifteteEingabe* NeueZahl(const QString& name, const QString& text, QWidget* parent,
+                                 const TEinstellungsSchluessel& k);
   void VerbindeZahl(TBeschrifteteEingabe* edit);
   void VerbindeZuschauer(TBeschrifteteEingabe* edit, TVergleich::Spalte spalte);
 

@@ -17,6 +17,7 @@
 #include "i18n/Meldungen.h"
 #include "model/Katalog.h"
 #include "persistence/EinstellungsSchluessel.h"
+#include "persistence/IniKopie.h"
 #include "persistence/QText.h"
 #include "window/bilder/Bild.h"
 #include "window/bilder/ProgrammSymbol.h"
@@ -40,11 +41,6 @@ constexpr std::array<TVergleich::Spalte, 3> AlleSpalten{TVergleich::Aktuell, TVe
                                                         TVergleich::Aenderung};
 
 std::string_view Spaltenwort(TVergleich::Spalte spalte) { return spalte == TVergleich::Aktuell ? Aktuell : Geplant; }
-
-// A control of the settings file in the column.
-QString Steuer(std::string_view teil, TVergleich::Spalte spalte, int nummer = 0) {
-  return Q(SteuerName(teil, Spaltenwort(spalte), nummer));
-}
 
 QGroupBox* NeueGruppe(const QString& name, const QString& titel, QWidget* parent, const QRect& rechteck) {
   auto* gruppe = new TGruppe(name, titel, parent);
@@ -142,54 +138,69 @@ void TKavento::BaueSpalte(QWidget* links, TVergleich::Spalte spalte) {
                                    QRect(L::GruppeRand + 3, y, L::UntergruppenBreite, hoehe[i]));
     y += hoehe[i] + 6;
   }
+  // Every control of the settings file, in the order of its keys.
+  for (std::size_t i = 0; i < SpaltenSchluessel.size(); ++i) {
+    s.Steuerelemente[i] = NeuesSpaltenSteuer(s, SpaltenSchluessel[i], spalte);
+  }
+}
+
+// A control of a column: made by its kind (NeueAuswahl, NeueStandliste, NeuesKaestchen, NeueZahl),
+// placed in its inner box and kept by its part.
+QWidget* TKavento::NeuesSpaltenSteuer(TEingabespalte& s, const TEinstellungsSchluessel& k, TVergleich::Spalte spalte) {
+  using T = TSteuerTeil;
+  const QString wort = Q(Spaltenwort(spalte));
+  const QString name = Q(SteuerName(k, Spaltenwort(spalte)));
   QGroupBox* anreise = s.Untergruppen[0];
   QGroupBox* stadion = s.Untergruppen[1];
   QGroupBox* deko = s.Untergruppen[2];
   QGroupBox* sonstiges = s.Untergruppen[3];
-
-  const QRect beschriftung(L::GruppeRand + 3, L::GruppeOben + 3, L::ListenBreite, 13);
-  s.Beschriftungen[0] = NeuesLabel(QStringLiteral("Label_Parkplatz") + wort, QStringLiteral("Parkplatz:"), anreise,
-                                   beschriftung, Qt::AlignLeft | Qt::AlignVCenter);
-  s.Parkplatz = NeueAuswahl(Steuer(TSteuerTeil::Parkplatz, spalte), TKategorie::Parkplatz, anreise, 34);
-  s.Beschriftungen[1] =
-      NeuesLabel(QStringLiteral("Label_Nahverkehr") + wort, QStringLiteral("Öffentl. Priv. Nahverkehr:"), anreise,
-                 beschriftung.translated(0, 43), Qt::AlignLeft | Qt::AlignVCenter);
-  s.Nahverkehr = NeueAuswahl(Steuer(TSteuerTeil::Nahverkehr, spalte), TKategorie::Nahverkehr, anreise, 77);
-
-  for (int stand = 1; stand <= 9; ++stand) {
-    s.Stadion[stand - 1] = NeueStandliste(Steuer(TSteuerTeil::Stadion, spalte, stand), StandKategorie(stand), stadion,
-                                          L::GruppeOben + (stand - 1) * L::ListenAbstand);
-  }
-  s.Bernabeu = new TKontrollkaestchen(Steuer(TSteuerTeil::Bernabeu, spalte), QStringLiteral("Bernabéu"), stadion);
-  s.Bernabeu->setGeometry(L::GruppeRand + 3, L::GruppeOben + 8 * L::ListenAbstand + L::ListenHoehe + 3 + 2,
-                          L::ListenBreite, 14);
-  connect(s.Bernabeu, &QCheckBox::toggled, this, [this, box = s.Bernabeu] { Change(box); });
-
-  for (int i = 1; i <= 4; ++i) {
-    s.Dekoration[i - 1] = NeueAuswahl(Steuer(TSteuerTeil::Dekoration, spalte, i), TKategorie::Deko, deko,
-                                      L::GruppeOben + (i - 1) * L::ListenAbstand);
-  }
-
-  s.Beschriftungen[2] = NeuesLabel(QStringLiteral("Label_Gastronomie") + wort, QStringLiteral("Gastronomie:"),
-                                   sonstiges, beschriftung, Qt::AlignLeft | Qt::AlignVCenter);
-  s.Gastronomie = NeueAuswahl(Steuer(TSteuerTeil::Gastronomie, spalte), TKategorie::Gastronomie, sonstiges, 34);
-  constexpr int zeile = 34 + L::ListenHoehe + 20;
-  s.Eintritt = new TBeschrifteteEingabe(Steuer(TSteuerTeil::Eintritt, spalte), QStringLiteral("Eintritt:"), sonstiges);
+  // A single list below its label, the label's caption at the box's top plus versatz.
+  const auto liste = [&](int label, const char* text, QGroupBox* gruppe, int versatz, TKategorie kategorie) {
+    const QRect beschriftung(L::GruppeRand + 3, L::GruppeOben + 3 + versatz, L::ListenBreite, 13);
+    s.Beschriftungen[label] =
+        NeuesLabel(QStringLiteral("Label_") + Q(BeschriftungsRolle[label]) + wort, QString::fromUtf8(text), gruppe,
+                   beschriftung, Qt::AlignLeft | Qt::AlignVCenter);
+    return NeueAuswahl(name, kategorie, gruppe, 34 + versatz);
+  };
+  const int reihe = L::GruppeOben + (k.Nummer - 1) * L::ListenAbstand;  // of numbered lists
   // The two edit captions share the row: the ticket caption ends 3 pixels before the spectator
   // caption, which may take the row to the group's right margin.
+  constexpr int zeile = 34 + L::ListenHoehe + 20;
   constexpr int eintrittX = 5, zuschauerX = 55, rechterRand = L::UntergruppenBreite - L::GruppeRand - 3;
-  s.Eintritt->Platziere(eintrittX, zeile, 25, 21, zuschauerX - 3 - eintrittX);
-  s.Eintritt->setText(QStringLiteral("15"));
-  s.Eintritt->BegrenzeEingabe(2);
-  VerbindeZahl(s.Eintritt);
-  s.EintrittUpDown = new TUpDown(QStringLiteral("UpDown_Eintritt") + wort, s.Eintritt, 0, 50, 15, sonstiges);
-  s.EintrittUpDown->setGeometry(30, zeile, 16, 21);
-  s.Zuschauer =
-      new TBeschrifteteEingabe(Steuer(TSteuerTeil::Zuschauer, spalte), QStringLiteral("Zuschauer:"), sonstiges);
-  s.Zuschauer->Platziere(zuschauerX, zeile, 56, 21, rechterRand - zuschauerX);
-  s.Zuschauer->setText(QStringLiteral("500"));
-  VerbindeZahl(s.Zuschauer);
-  VerbindeZuschauer(s.Zuschauer, spalte);
+
+  if (k.Teil == T::Parkplatz) return s.Parkplatz = liste(0, "Parkplatz:", anreise, 0, TKategorie::Parkplatz);
+  if (k.Teil == T::Nahverkehr) {
+    return s.Nahverkehr = liste(1, "Öffentl. Priv. Nahverkehr:", anreise, 43, TKategorie::Nahverkehr);
+  }
+  if (k.Teil == T::Stadion) {
+    return s.Stadion[k.Nummer - 1] = NeueStandliste(name, StandKategorie(k.Nummer), stadion, reihe);
+  }
+  if (k.Teil == T::Bernabeu) {
+    s.Bernabeu = NeuesKaestchen(name, QStringLiteral("Bernabéu"), stadion, k);
+    s.Bernabeu->setGeometry(L::GruppeRand + 3, L::GruppeOben + 8 * L::ListenAbstand + L::ListenHoehe + 3 + 2,
+                            L::ListenBreite, 14);
+    return s.Bernabeu;
+  }
+  if (k.Teil == T::Dekoration) return s.Dekoration[k.Nummer - 1] = NeueAuswahl(name, TKategorie::Deko, deko, reihe);
+  if (k.Teil == T::Gastronomie) return s.Gastronomie = liste(2, "Gastronomie:", sonstiges, 0, TKategorie::Gastronomie);
+  if (k.Teil == T::Eintritt) {
+    s.Eintritt = NeueZahl(name, QStringLiteral("Eintritt:"), sonstiges, k);
+    s.Eintritt->Platziere(eintrittX, zeile, 25, 21, zuschauerX - 3 - eintrittX);
+    s.Eintritt->BegrenzeEingabe(2);
+    s.EintrittUpDown =
+        new TUpDown(QStringLiteral("UpDown_Eintritt") + wort, s.Eintritt, 0, 50, LiesGanzzahl(k.Vorgabe, 0), sonstiges);
+    s.EintrittUpDown->setGeometry(30, zeile, 16, 21);
+    return s.Eintritt;
+  }
+  if (k.Teil == T::Zuschauer) {
+    s.Zuschauer = NeueZahl(name, QStringLiteral("Zuschauer:"), sonstiges, k);
+    s.Zuschauer->Platziere(zuschauerX, zeile, 56, 21, rechterRand - zuschauerX);
+    VerbindeZuschauer(s.Zuschauer, spalte);
+    return s.Zuschauer;
+  }
+  // A key of the table without its place here: FormularTest names it.
+  Q_ASSERT_X(false, "TKavento", qPrintable(QStringLiteral("no place for ") + name));
+  return nullptr;
 }
 
 TAuswahlListe* TKavento::NeueAuswahl(const QString& name, TKategorie kategorie, QWidget* parent, int y) {
@@ -207,6 +218,24 @@ TAuswahlListe* TKavento::NeueStandliste(const QString& name, TKategorie kategori
   connect(liste, &TAuswahlListe::FokusVerloren, this, [this, liste] { DSPic(liste); });
   connect(liste, &TAuswahlListe::ZeigerVerlaesst, this, [this, liste] { DSPic(liste); });
   return liste;
+}
+
+// A check box of the settings file, set as its key's default.
+TKontrollkaestchen* TKavento::NeuesKaestchen(const QString& name, const QString& text, QWidget* parent,
+                                             const TEinstellungsSchluessel& k) {
+  auto* box = new TKontrollkaestchen(name, text, parent);
+  box->setChecked(LiesWahrheitswert(k.Vorgabe, false));
+  connect(box, &QCheckBox::toggled, this, [this, box] { Change(box); });
+  return box;
+}
+
+// A numeric entry of the settings file, holding its key's default.
+TBeschrifteteEingabe* TKavento::NeueZahl(const QString& name, const QString& text, QWidget* parent,
+                                         const TEinstellungsSchluessel& k) {
+  auto* edit = new TBeschrifteteEingabe(name, text, parent);
+  edit->setText(Q(k.Vorgabe));
+  VerbindeZahl(edit);
+  return edit;
 }
 
 // Connected once the entry holds its starting text, which changes no figure.
@@ -344,11 +373,16 @@ void TKavento::BaueWerkzeugzeile() {
   trenner(QStringLiteral("ToolButton_Trenner2"), 8);
   leiste->Ordne();
 
-  StarsVerwenden =
-      new TKontrollkaestchen(Q(TSteuerTeil::StarsVerwenden),
-                             QStringLiteral("Bei mehrstufigem Ausbau, Zwischenstufen mit Stars verwenden"), zeile);
-  StarsVerwenden->setGeometry(L::Stars);
-  connect(StarsVerwenden, &QCheckBox::toggled, this, [this] { Change(StarsVerwenden); });
+  // The check boxes of [Einstellungen] in the rest of the row.
+  for (const TEinstellungsSchluessel& k : SchluesselIn<TSektion::Einstellungen>) {
+    if (k.Art != TSteuerArt::Haken) continue;
+    const QString name = Q(SteuerName(k, {}));
+    if (k.Teil == TSteuerTeil::StarsVerwenden) {
+      StarsVerwenden =
+          NeuesKaestchen(name, QStringLiteral("Bei mehrstufigem Ausbau, Zwischenstufen mit Stars verwenden"), zeile, k);
+      StarsVerwenden->setGeometry(L::Stars);
+    }
+  }
 }
 
 void TKavento::BaueZuschauerleiste() {

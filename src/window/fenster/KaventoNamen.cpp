@@ -46,15 +46,13 @@ QString MitLeerzeichen(const QString& vorne, const QString& hinten) {
 
 void TKavento::SetzeTabReihenfolge() {
   std::vector<QWidget*> reihe;
+  // A column's controls box by box from the top, in the order of their keys within a box.
   for (const TEingabespalte& s : Spalten) {
-    reihe.push_back(s.Parkplatz);
-    reihe.push_back(s.Nahverkehr);
-    reihe.insert(reihe.end(), s.Stadion.begin(), s.Stadion.end());
-    reihe.push_back(s.Bernabeu);
-    reihe.insert(reihe.end(), s.Dekoration.begin(), s.Dekoration.end());
-    reihe.push_back(s.Gastronomie);
-    reihe.push_back(s.Eintritt);
-    reihe.push_back(s.Zuschauer);
+    for (const QGroupBox* gruppe : s.Untergruppen) {
+      for (QWidget* steuer : s.Steuerelemente) {
+        if (steuer != nullptr && steuer->parentWidget() == gruppe) reihe.push_back(steuer);
+      }
+    }
   }
   reihe.push_back(StarsVerwenden);
   reihe.push_back(ZuschauerRegler);
