@@ -9,10 +9,11 @@
 #include "Ersetzung.h"
 
 TDateiErsetzen::TErgebnis TDateiErsetzen::Ersetzen(const TOrdner& ordner, std::string name, const TInhalt& inhalt,
-                                                   const TSchreiber& schreiber, bool altesAufbewahren) {
+                                                   const TSchreiber& schreiber, bool altesAufbewahren,
+                                                   const TDateiLesen::TKennung* unveraendert) {
   try {
     const std::unique_ptr<TErsetzung> ersetzung = TErsetzung::Neu(ordner, std::move(name), schreiber, altesAufbewahren);
-    return ersetzung->Fuehre(inhalt);
+    return ersetzung->Fuehre(inhalt, unveraendert);
   } catch (const std::bad_alloc&) {
     return {TDateiLesen::Systemgrund(ENOMEM), {}};
   }

@@ -31,6 +31,7 @@
 #include <string>
 #include <string_view>
 
+#include "DateiLesen.h"
 #include "Ordner.h"
 
 class QIODevice;
@@ -54,8 +55,16 @@ public:
 
   // Replaces name in ordner with what inhalt writes. With altesAufbewahren the old file goes
   // aside (".bak") even when it reads now: its load failed. Never throws.
+  //
+  // unveraendert: the file as it was read (TDateiLesen::TErgebnis::Kennung), given when inhalt
+  // writes exactly the bytes read from it. While the name still holds that file unchanged, nothing
+  // is written (no temporary file, no sync, no rename: the file keeps its time and identity), and
+  // the result is what the replace would have reported before its first write: the same checks of
+  // the file, its links and its folder, the temporary names, the file-size limit and the free
+  // space, judged without writing. Otherwise the replace runs as it always does.
   static TErgebnis Ersetzen(const TOrdner& ordner, std::string name, const TInhalt& inhalt,
-                            const TSchreiber& schreiber = {}, bool altesAufbewahren = false);
+                            const TSchreiber& schreiber = {}, bool altesAufbewahren = false,
+                            const TDateiLesen::TKennung* unveraendert = nullptr);
 
   // How many saves of one file may run at once under the fixed names; beyond, a save is refused.
   static constexpr int TempNamen = 8;

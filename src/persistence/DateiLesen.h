@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +19,17 @@ public:
   static constexpr std::size_t Hoechstgroesse = std::size_t{64} << 20;
 
   enum class TArt { Gelesen, Fehlt, Fehler };
+  // Which file was opened and its state then: device and number, size, the times of the last
+  // change of its contents and of the file itself. The same values later mean that the name still
+  // holds that very file, unchanged.
+  struct TKennung {
+    std::uint64_t Geraet = 0;
+    std::uint64_t Nummer = 0;
+    std::uint64_t Groesse = 0;
+    std::int64_t Geschrieben = 0;
+    std::int64_t Geaendert = 0;
+    bool operator==(const TKennung&) const = default;
+  };
   struct TErgebnis {
     TArt Art = TArt::Fehlt;
     std::string Bytes;  // with room for a few more, so that small changes need no new buffer
@@ -24,6 +37,8 @@ public:
     // A regular file (or one that could not even be opened) that could not be read: a save keeps
     // it aside instead of replacing it.
     bool Gewoehnlich = false;
+    // The file opened, once it was found to be one that is read (none when the system cannot tell).
+    std::optional<TKennung> Kennung;
   };
 
   // The file name in the folder. Fehlt only when there is nothing at all under the name; a link

@@ -14,6 +14,7 @@
 #include "DateiLesen.h"
 #include "EinstellungsFormular.h"
 #include "EinstellungsSchluessel.h"
+#include "Fingerabdruck.h"
 #include "IniKopie.h"
 #include "QText.h"
 #include "i18n/Meldungen.h"
@@ -206,9 +207,9 @@ TEinstellungen::TEinstellungen(const TOrdner& ordner, std::string name, TSchreib
     : Ordner(ordner), Name(std::move(name)), Schreiber(std::move(schreiber)) {}
 
 TDateiErsetzen::TErgebnis TEinstellungen::Schreibe(const TDateiErsetzen::TInhalt& inhalt, TMeldungNr grundNr,
-                                                   QString& meldungen) {
+                                                   QString& meldungen, const TDateiLesen::TKennung* unveraendert) {
   const TDateiErsetzen::TErgebnis ergebnis =
-      TDateiErsetzen::Ersetzen(Ordner, Name, inhalt, Schreiber, AltesAufbewahren);
+      TDateiErsetzen::Ersetzen(Ordner, Name, inhalt, Schreiber, AltesAufbewahren, unveraendert);
   MeldeErgebnis(meldungen, ergebnis, grundNr, Pfad(), AltesUngeladen);
   if (ergebnis.Grund.isEmpty()) {
     AltesAufbewahren = false;
@@ -257,7 +258,7 @@ void TEinstellungen::Laden(TEinstellungsFormular& formular) {
       if (datei.Art == TDateiLesen::TArt::Fehler) {
         fehler = MeldungMit(mNichtGelesen, pfad, datei.Grund);
       } else {
-        Anwenden(std::move(datei.Bytes), formular, fehler);
+        Anwenden(std::move(datei.Bytes), datei.Kennung, formular, fehler);
       }
     } catch (const std::bad_alloc&) {
       if (AltesAufbewahren && datei.Art == TDateiLesen::TArt::Gelesen) AltesUngeladen = Speicherfehler();
@@ -267,10 +268,14 @@ void TEinstellungen::Laden(TEinstellungsFormular& formular) {
   if (!fehler.isEmpty()) formular.ZeigeFehler(fehler);
 }
 
-void TEinstellungen::Anwenden(std::string&& bytes, TEinstellungsFormular& formular, QString& fehler) {
+void TEinstellungen::Anwenden(std::string&& bytes, const std::optional<TDateiLesen::TKennung>& kennung,
+                              TEinstellungsFormular& formular, QString& fehler) {
   const QString pfad = Pfad();
   // An editor may have saved it as UTF-8 or UTF-16: read alike, written back as always.
-  TextdateiNachWin1252(bytes);
+  const bool umkodiert = TextdateiNachWin1252(bytes);
+  // The bytes as they are on disk, known without a copy: the copy is built in their place.
+  std::optional<TFingerabdruck> gelesen;
+  if (!umkodiert && kennung) gelesen = TFingerabdruck::Von(bytes);
   TIniKopie ini = TIniKopie::Uebernehmen(std::move(bytes));
   if (!IstEinstellungsdatei(ini)) {
     // Nothing of it is applied or written back; the next save keeps it aside.
@@ -295,12 +300,18 @@ void TEinstellungen::Anwenden(std::string&& bytes, TEinstellungsFormular& formul
   // Bytes that only the dropped lines made invalid UTF-8 would read as UTF-8 next time and
   // change their values: a comment of umlauts keeps the file Windows-1252.
   const bool kennzeichnen = ini.SiehtAusWieUtf8();
+  const TDateiErsetzen::TInhalt inhalt = [&ini, kennzeichnen](const TAusgabe& ausgabe) {
+    return (!kennzeichnen || ausgabe(Win1252Kennzeichen)) && ini.Schreiben(ausgabe);
+  };
+  // Usually the file holds what it would be written back as: then no write (and no sync) at all.
+  bool gleich = false;
+  try {
+    gleich = gelesen && !AltesAufbewahren && *gelesen == TFingerabdruck::Von(inhalt);
+  } catch (const std::bad_alloc&) {
+    // Not known to be the same: written as always.
+  }
   QString ersetzt;
-  const TDateiErsetzen::TErgebnis ergebnis = Schreibe(
-      [&ini, kennzeichnen](const TAusgabe& ausgabe) {
-        return (!kennzeichnen || ausgabe(Win1252Kennzeichen)) && ini.Schreiben(ausgabe);
-      },
-      mNichtErstellt, ersetzt);
+  const TDateiErsetzen::TErgebnis ergebnis = Schreibe(inhalt, mNichtErstellt, ersetzt, gleich ? &*kennung : nullptr);
   // Kept aside, the file's message gives the reason too: one line for the one failure.
   if (!grund.isEmpty() && ergebnis.Aufbewahrt.isEmpty()) Melde(fehler, MeldungMit(mNichtGeladen, pfad, grund));
   Melde(fehler, ersetzt);

@@ -5,9 +5,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <string>
 
 #include "DateiErsetzen.h"
+#include "DateiLesen.h"
 #include "Ordner.h"
 #include "i18n/Meldungen.h"
 
@@ -21,7 +23,8 @@ public:
   explicit TEinstellungen(const TOrdner& ordner, std::string name = "settings.ini", TSchreiber schreiber = {});
 
   // Loads the file into the form (creating it from the form's state when it does not exist),
-  // upgrades older versions, writes the normalised file back and recalculates. Failures are
+  // upgrades older versions, writes the normalised file back (nothing when the file already holds
+  // exactly those bytes) and recalculates. Failures are
   // reported through the form after the recalculation. A file that failed to load in any way
   // is kept aside (settings.ini.bak) before any later save replaces it; so is a non-empty file
   // in which none of the file's sections is found, which is neither applied nor written back.
@@ -44,10 +47,14 @@ public:
 
 private:
   // Applies a file's bytes read to the form and writes them back (failures added to fehler); a
-  // file without any section of its own is neither applied nor written over.
-  void Anwenden(std::string&& bytes, TEinstellungsFormular& formular, QString& fehler);
-  // Replaces the file and adds what its result has to report to meldungen.
-  TDateiErsetzen::TErgebnis Schreibe(const TDateiErsetzen::TInhalt& inhalt, TMeldungNr grundNr, QString& meldungen);
+  // file without any section of its own is neither applied nor written over. A write-back of the
+  // very bytes read writes nothing while the file read (kennung) is unchanged under its name.
+  void Anwenden(std::string&& bytes, const std::optional<TDateiLesen::TKennung>& kennung,
+                TEinstellungsFormular& formular, QString& fehler);
+  // Replaces the file and adds what its result has to report to meldungen (unveraendert: see
+  // TDateiErsetzen::Ersetzen).
+  TDateiErsetzen::TErgebnis Schreibe(const TDateiErsetzen::TInhalt& inhalt, TMeldungNr grundNr, QString& meldungen,
+                                     const TDateiLesen::TKennung* unveraendert = nullptr);
 
   const TOrdner& Ordner;
   const std::string Name;

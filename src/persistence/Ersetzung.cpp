@@ -11,9 +11,17 @@ TErsetzung::TErsetzung(const TOrdner& ordner, std::string name, TDateiErsetzen::
                        bool altesAufbewahren)
     : Ordner(ordner), Name(std::move(name)), Schreiber(std::move(schreiber)), AltesAufbewahren(altesAufbewahren) {}
 
-TDateiErsetzen::TErgebnis TErsetzung::Fuehre(const TDateiErsetzen::TInhalt& inhalt) {
-  const bool geschrieben =
-      Beginne() && inhalt([this](std::string_view teil) { return Schreibe(teil); }) && Abschliessen();
+TDateiErsetzen::TErgebnis TErsetzung::Fuehre(const TDateiErsetzen::TInhalt& inhalt,
+                                             const TDateiLesen::TKennung* unveraendert) {
+  bool geschrieben = Pruefe();
+  if (geschrieben && unveraendert != nullptr && !Aufbewahren && Vorgefunden == *unveraendert) {
+    // The file already holds these bytes: nothing is written, and the player still learns now
+    // that a later save would fail.
+    KoennteErsetzen(unveraendert->Groesse);
+    return {Fehler, {}};
+  }
+  geschrieben =
+      geschrieben && Beginne() && inhalt([this](std::string_view teil) { return Schreibe(teil); }) && Abschliessen();
   if (!geschrieben) Scheitert(QString());
   return {Fehler, Beiseite};
 }

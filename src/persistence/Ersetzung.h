@@ -6,11 +6,14 @@
 
 #include <QString>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "DateiErsetzen.h"
+#include "DateiLesen.h"
 
 class TErsetzung {
 public:
@@ -23,8 +26,11 @@ public:
 
   TErsetzung(const TOrdner& ordner, std::string name, TDateiErsetzen::TSchreiber schreiber, bool altesAufbewahren);
 
-  // Begins, writes what inhalt hands over and completes; returns what is left to report.
-  TDateiErsetzen::TErgebnis Fuehre(const TDateiErsetzen::TInhalt& inhalt);
+  // Checks, begins, writes what inhalt hands over and completes; returns what is left to report.
+  // With unveraendert (the file read, whose very bytes inhalt would write) and the name still
+  // holding that file unchanged, it writes nothing and reports what would have stopped the write.
+  TDateiErsetzen::TErgebnis Fuehre(const TDateiErsetzen::TInhalt& inhalt,
+                                   const TDateiLesen::TKennung* unveraendert = nullptr);
 
   // The platform's completion of a save killed while it moved the old file aside
   // (TDateiErsetzen::Vollenden).
@@ -33,8 +39,16 @@ public:
   static QString Ordnerweg(const QString& ordner);
 
 protected:
-  // Checks the target and creates the temporary file; false on failure (see Scheitert).
+  // Checks the target: what it is, where a link leads, whether it may be replaced, whether it goes
+  // aside first (Aufbewahren); notes the file found (Vorgefunden). False on failure (see Scheitert).
+  virtual bool Pruefe() = 0;
+  // After Pruefe: creates the temporary file; false on failure.
   virtual bool Beginne() = 0;
+  // After Pruefe, in place of everything after it: whether a temporary file of groesse bytes could
+  // be made, written and renamed over the file found, judged without creating, writing or renaming
+  // anything; false with the reason the replace would have given. A killed save's leftovers go
+  // (as before any save), so that the names are judged as the replace finds them.
+  virtual bool KoennteErsetzen(std::uint64_t groesse) = 0;
   // Appends to the temporary file; false after any failure.
   virtual bool SchreibeTeil(std::string_view teil) = 0;
   // Syncs and renames into place; an existing file that could not be read (too large, unreadable)
@@ -68,6 +82,8 @@ protected:
   bool Fertig = false;
   QString Fehler;
   QString Beiseite;
+  // The file that Pruefe found under the name (none when there was none, or it could not be read).
+  std::optional<TDateiLesen::TKennung> Vorgefunden;
 
   // How the old file was kept aside: as a second link or a copy (its own name still holds it), or
   // renamed (its name holds the new file or nothing). Swapped with the new file needs no undoing.

@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <cerrno>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -94,7 +97,9 @@ public:
   ~TErsetzungPosix() override;
 
 private:
+  bool Pruefe() override;
   bool Beginne() override;
+  bool KoennteErsetzen(std::uint64_t groesse) override;
   bool SchreibeTeil(std::string_view teil) override;
   bool Abschliessen() override;
 
@@ -114,6 +119,8 @@ private:
   std::string Ziel;                   // its name there
   std::string Temp;                   // the new file's name, once it has one
   std::string Bak;                    // the old file's name aside while it is kept
+  struct stat Alt {};                 // the old file found by Pruefe
+  bool Vorhanden = false;             // an old file whose rights and owner the new one takes
   bool Unbenannt = false;             // created without a name, which it gets when complete
   int Fd = -1;
 };
@@ -135,7 +142,7 @@ QString TErsetzungPosix::Ordnergrund(int fehler) const {
   return ZielOrdner && Geloescht(*ZielOrdner) ? Ordnerweg(ZielOrdner->Name()) : TDateiLesen::Systemgrund(fehler);
 }
 
-bool TErsetzungPosix::Beginne() {
+bool TErsetzungPosix::Pruefe() {
   TLinkZiel ziel = FolgeLinks(Ordner, Name);
   if (ziel.Fehler != 0) {
     if (ziel.Fehler == ENOENT && Geloescht(Ordner)) return Scheitert(Ordnerweg(Ordner.Name()));
@@ -146,12 +153,10 @@ bool TErsetzungPosix::Beginne() {
   Ziel = std::move(ziel.Name);
   const int ordner = ZielOrdner->Griff();
 
-  struct stat st {};
-  bool vorhanden = false;  // an old file whose rights and owner the new one takes
   if (!ziel.Fehlt) {
-    if (::fstatat(ordner, Ziel.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return Scheitert(Ordnergrund(errno));
-    if (S_ISDIR(st.st_mode)) return Scheitert(EISDIR);
-    if (!S_ISREG(st.st_mode)) return Scheitert(TDateiLesen::KeineGewoehnlicheDatei());
+    if (::fstatat(ordner, Ziel.c_str(), &Alt, AT_SYMLINK_NOFOLLOW) != 0) return Scheitert(Ordnergrund(errno));
+    if (S_ISDIR(Alt.st_mode)) return Scheitert(EISDIR);
+    if (!S_ISREG(Alt.st_mode)) return Scheitert(TDateiLesen::KeineGewoehnlicheDatei());
     // A write-protected file stays as it is, even where the folder would allow the rename.
     if (::faccessat(ordner, Ziel.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) return Scheitert(errno);
     const TDateiLesen::TErgebnis alt = TDateiLesen::Pruefen(*ZielOrdner, Ziel);
@@ -160,15 +165,52 @@ bool TErsetzungPosix::Beginne() {
     Aufbewahren = AltesAufbewahren || (alt.Art == TDateiLesen::TArt::Fehler && alt.Gewoehnlich);
     // A file kept aside keeps its rights; the new one gets the usual rights, not those that may
     // have made the old one unreadable.
-    vorhanden = !Aufbewahren;
+    Vorhanden = !Aufbewahren;
+    Vorgefunden = alt.Kennung;
   }
+  return true;
+}
 
-  if (!ErzeugeTemp(vorhanden ? 0600 : 0666)) return false;
-  if (vorhanden) {
+bool TErsetzungPosix::Beginne() {
+  if (!ErzeugeTemp(Vorhanden ? 0600 : 0666)) return false;
+  if (Vorhanden) {
     // Keep the old file's rights and, where allowed, its owner. A file system that stores neither
     // (FAT, exFAT) loses nothing by it: its files all have the rights of the mount.
-    if (::fchmod(Fd, st.st_mode & 07777) != 0 && !Unmoeglich(errno)) return Scheitert(errno);
-    if (::geteuid() == 0 && ::fchown(Fd, st.st_uid, st.st_gid) != 0 && !Unmoeglich(errno)) return Scheitert(errno);
+    if (::fchmod(Fd, Alt.st_mode & 07777) != 0 && !Unmoeglich(errno)) return Scheitert(errno);
+    if (::geteuid() == 0 && ::fchown(Fd, Alt.st_uid, Alt.st_gid) != 0 && !Unmoeglich(errno)) return Scheitert(errno);
+  }
+  return true;
+}
+
+// Each step of the replace in the order it takes them, asked of the system instead of done.
+bool TErsetzungPosix::KoennteErsetzen(std::uint64_t groesse) {
+  RaeumeAuf();
+  const int ordner = ZielOrdner->Griff();
+  // The temporary file comes into being in the folder (unnamed or not, the same rights), ...
+  if (::faccessat(ordner, ".", W_OK | X_OK, AT_EACCESS) != 0) return Scheitert(Ordnergrund(errno));
+  // ... under a fixed name that nothing holds, ...
+  bool frei = false;
+  for (int nummer = 0; nummer < TempNamen && !frei; ++nummer) {
+    struct stat st {};
+    frei = ::fstatat(ordner, TempName(Ziel, nummer).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
+  }
+  if (!frei) return NamenBelegt(ZielOrdner->Datei(TempName(Ziel, 0)), Ziel);
+  // ... takes every byte within the file-size limit and the free space, ...
+  rlimit grenze{};
+  if (::getrlimit(RLIMIT_FSIZE, &grenze) == 0 && grenze.rlim_cur != RLIM_INFINITY && groesse > grenze.rlim_cur) {
+    return Scheitert(EFBIG);
+  }
+  struct statvfs platz {};
+  if (groesse > 0 && ::fstatvfs(ordner, &platz) == 0 && platz.f_blocks > 0 && platz.f_frsize > 0) {
+    const std::uint64_t bloecke = (groesse + platz.f_frsize - 1) / platz.f_frsize;
+    if (bloecke > (::geteuid() == 0 ? platz.f_bfree : platz.f_bavail)) return Scheitert(ENOSPC);
+  }
+  // ... and is renamed over the old file, which in a sticky folder only the owner of the file or
+  // of the folder may do.
+  struct stat st {};
+  const uid_t ich = ::geteuid();
+  if (::fstat(ordner, &st) == 0 && (st.st_mode & S_ISVTX) != 0 && ich != 0 && Alt.st_uid != ich && st.st_uid != ich) {
+    return Scheitert(Ordnergrund(EPERM));
   }
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include <QIODevice>
 #include <cerrno>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -81,7 +82,9 @@ public:
   ~TErsetzungWindows() override;
 
 private:
+  bool Pruefe() override;
   bool Beginne() override;
+  bool KoennteErsetzen(std::uint64_t groesse) override;
   bool SchreibeTeil(std::string_view teil) override;
   bool Abschliessen() override;
 
@@ -142,14 +145,14 @@ std::wstring TErsetzungWindows::BenenneFrei(const std::wstring& von,
   return {};
 }
 
-bool TErsetzungWindows::Beginne() {
+bool TErsetzungWindows::Pruefe() {
   Ziel = DateiPfad(Ordner, Name);
   DWORD attribute = ::GetFileAttributesW(Ziel.c_str());
   if (attribute == INVALID_FILE_ATTRIBUTES) {
     const DWORD fehler = ::GetLastError();
     if (fehler == ERROR_PATH_NOT_FOUND && OrdnerFehlt(Ziel)) return Scheitert(Ordnergrund(Ziel));
     if (fehler != ERROR_FILE_NOT_FOUND) return Scheitert(Windowsgrund(fehler));
-    return ErzeugeTemp();
+    return true;
   }
   const bool verknuepft = attribute & FILE_ATTRIBUTE_REPARSE_POINT;
   if (verknuepft) {
@@ -177,7 +180,40 @@ bool TErsetzungWindows::Beginne() {
   // What cannot be read through a link is not written through it either.
   if (alt.Art == TDateiLesen::TArt::Fehler && (!alt.Gewoehnlich || verknuepft)) return Scheitert(alt.Grund);
   Aufbewahren = AltesAufbewahren || alt.Art == TDateiLesen::TArt::Fehler;
-  return ErzeugeTemp();
+  Vorgefunden = alt.Kennung;
+  return true;
+}
+
+bool TErsetzungWindows::Beginne() { return ErzeugeTemp(); }
+
+// Each step of the replace in the order it takes them, asked of the system instead of done.
+bool TErsetzungWindows::KoennteErsetzen(std::uint64_t groesse) {
+  RaeumeAuf();
+  const std::string basis = Basis();
+  bool frei = false;
+  for (int nummer = 0; nummer < TempNamen && !frei; ++nummer) {
+    frei = ::GetFileAttributesW(Daneben(TempName(basis, nummer)).c_str()) == INVALID_FILE_ATTRIBUTES &&
+           ::GetLastError() == ERROR_FILE_NOT_FOUND;
+  }
+  // The right to add a file, asked of the folder: refused, every fixed name answers "access
+  // denied" to the temporary file's creation, and the replace reports them all taken.
+  const std::wstring ordner = OrdnerVon(Ziel);
+  const HANDLE h = ::CreateFileW(ordner.c_str(), FILE_ADD_FILE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    const DWORD fehler = ::GetLastError();
+    if (fehler == ERROR_PATH_NOT_FOUND && OrdnerFehlt(Ziel)) return Scheitert(Ordnergrund(Ziel));
+    if (fehler != ERROR_ACCESS_DENIED) return Scheitert(Windowsgrund(fehler));
+    frei = false;
+  } else {
+    ::CloseHandle(h);
+  }
+  if (!frei) return NamenBelegt(QString::fromStdWString(Daneben(TempName(basis, 0))), basis);
+  ULARGE_INTEGER fuerMich{};
+  if (::GetDiskFreeSpaceExW(ordner.c_str(), &fuerMich, nullptr, nullptr) && fuerMich.QuadPart < groesse) {
+    return Scheitert(Windowsgrund(ERROR_DISK_FULL));
+  }
+  return true;
 }
 
 // Removes hidden temporary files of this file that a killed save left, under the fixed names

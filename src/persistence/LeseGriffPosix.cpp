@@ -59,6 +59,10 @@ TGriff TLeseGriff::Oeffne(const TOrdner& ordner, std::string_view name, std::siz
   } else {
     e.Art = TDateiLesen::TArt::Gelesen;
     groesse = static_cast<std::size_t>(st.st_size);
+    e.Kennung = TDateiLesen::TKennung{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                                      static_cast<std::uint64_t>(st.st_size),
+                                      std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec,
+                                      std::int64_t{st.st_ctim.tv_sec} * 1000000000 + st.st_ctim.tv_nsec};
     return fd;
   }
   ::close(fd);

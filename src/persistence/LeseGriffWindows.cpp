@@ -49,6 +49,14 @@ TGriff TLeseGriff::Oeffne(const TOrdner& ordner, std::string_view datei, std::si
   } else {
     e.Art = TDateiLesen::TArt::Gelesen;
     groesse = static_cast<std::size_t>(laenge.QuadPart);
+    BY_HANDLE_FILE_INFORMATION info{};
+    FILE_BASIC_INFO zeiten{};
+    if (::GetFileInformationByHandle(h, &info) &&
+        ::GetFileInformationByHandleEx(h, FileBasicInfo, &zeiten, sizeof zeiten)) {
+      e.Kennung = TDateiLesen::TKennung{
+          info.dwVolumeSerialNumber, (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow,
+          static_cast<std::uint64_t>(laenge.QuadPart), zeiten.LastWriteTime.QuadPart, zeiten.ChangeTime.QuadPart};
+    }
     return h;
   }
   ::CloseHandle(h);

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -24,6 +25,7 @@
 #include "ArbeitsordnerTest.h"
 #include "EinfachesFormular.h"
 #include "Grenzfaelle.h"
+#include "IniBytes.h"
 #include "Kindprozess.h"
 #include "persistence/DateiLesen.h"
 #include "persistence/Einstellungen.h"
@@ -576,6 +578,248 @@ TEST_F(DateiGrenzen, AlleTempNamenBelegtVerweigertDasSpeichern) {
   EXPECT_EQ(ende, 0) << "see the child's output above (above 128: ended by signal - 128)";
   EXPECT_EQ(LiesRoh(datei), alt);
   EXPECT_EQ(Eintraege(gruppe), belegt);
+}
+
+// ---------------------------------------------------------------------------------------------
+// A write-back of the bytes the file already holds
+
+// What names the folder saw come and go or change, from now until Namen is asked: every event
+// the kernel queued meanwhile, read without waiting.
+class TOrdnerBeobachter {
+public:
+  explicit TOrdnerBeobachter(const QString& ordner) : Fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    const uint32_t arten = IN_CREATE | IN_DELETE | IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO;
+    EXPECT_GE(::inotify_add_watch(Fd, Roh(ordner).constData(), arten), 0);
+  }
+  ~TOrdnerBeobachter() { ::close(Fd); }
+  TOrdnerBeobachter(const TOrdnerBeobachter&) = delete;
+  TOrdnerBeobachter& operator=(const TOrdnerBeobachter&) = delete;
+  QStringList Namen() const {
+    QStringList namen;
+    alignas(inotify_event) char puffer[4096];
+    for (ssize_t n; (n = ::read(Fd, puffer, sizeof puffer)) > 0;) {
+      for (ssize_t i = 0; i < n;) {
+        const auto* e = reinterpret_cast<const inotify_event*>(puffer + i);
+        namen << (e->len > 0 ? QFile::decodeName(e->name) : QStringLiteral("<der Ordner>"));
+        i += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+      }
+    }
+    return namen;
+  }
+
+private:
+  const int Fd;
+};
+
+struct TStand {
+  ino_t Nummer = 0;
+  timespec Geschrieben{};
+  timespec Geaendert{};
+};
+// The file under the path after following links: its number and times; a second file at once.
+TStand StandVon(const QString& pfad) {
+  struct stat st {};
+  EXPECT_EQ(::stat(Roh(pfad).constData(), &st), 0) << pfad.toStdString();
+  return {st.st_ino, st.st_mtim, st.st_ctim};
+}
+void ErwarteGleichenStand(const TStand& a, const TStand& b) {
+  EXPECT_EQ(a.Nummer, b.Nummer);
+  EXPECT_EQ(a.Geschrieben.tv_sec, b.Geschrieben.tv_sec);
+  EXPECT_EQ(a.Geschrieben.tv_nsec, b.Geschrieben.tv_nsec);
+  EXPECT_EQ(a.Geaendert.tv_sec, b.Geaendert.tv_sec);
+  EXPECT_EQ(a.Geaendert.tv_nsec, b.Geaendert.tv_nsec);
+}
+// Dated back to 2001, so that any write would show in the time.
+void Veralte(const QString& pfad) {
+  const timespec zeiten[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, Roh(pfad).constData(), zeiten, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+// Every call by which a save's file comes into being (unnamed or under a fixed name), is synced,
+// named, renamed or removed: the process ends at the first.
+std::vector<kind::TSystemaufruf> JedesSchreiben() {
+  std::vector<kind::TSystemaufruf> aufrufe = kind::Umbenennen(SECCOMP_RET_KILL_PROCESS, false);
+  for (const long nummer : {SYS_fsync, SYS_fdatasync, SYS_sync_file_range, SYS_syncfs, SYS_sync, SYS_link, SYS_linkat,
+                            SYS_unlink, SYS_unlinkat, SYS_creat}) {
+    aufrufe.push_back({nummer, SECCOMP_RET_KILL_PROCESS});
+  }
+  for (const int art : {O_TMPFILE | O_WRONLY | O_CLOEXEC, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC}) {
+    aufrufe.push_back({SYS_openat, SECCOMP_RET_KILL_PROCESS, 2, static_cast<std::uint32_t>(art)});
+  }
+  return aufrufe;
+}
+
+// The load of a file that holds exactly what its write-back writes: a file as a save wrote it, in
+// the working folder or through the player's own link in another folder, and the same file
+// completed by the start from a killed save's ".new". Not one write, sync, rename or removal
+// happens (the process would end at the first); the file keeps its number and times, the folder
+// sees no name come or go, and the values are shown. Changed by one comment, the same load
+// replaces the file as always.
+TEST_F(DateiGrenzen, GleicheBytesWerdenNichtGeschrieben) {
+  // What a save writes is what its load writes back.
+  ASSERT_EQ(TEinstellungen::Inhalt(TEinfachesFormular()), Anfangsdatei());
+  const QByteArray gespeichert = Anfangsdatei().replace("Parkplatz=0", "Parkplatz=2");
+  const auto leere = [this] {
+    for (const QString& e : Eintraege()) {
+      const QFileInfo info(Ordner.filePath(e));
+      ASSERT_TRUE(info.isDir() && !info.isSymLink() ? QDir(info.filePath()).removeRecursively()
+                                                    : QFile::remove(info.filePath()));
+    }
+  };
+  for (const bool verlinkt : {false, true}) {
+    SCOPED_TRACE(verlinkt ? "through a link to another folder" : "in the working folder");
+    leere();
+    const QString ordner = verlinkt ? Ordner.filePath(QStringLiteral("anderswo")) : Ordner.path();
+    const QString datei = ordner + (verlinkt ? QStringLiteral("/echt.ini") : QStringLiteral("/settings.ini"));
+    if (verlinkt) {
+      ASSERT_TRUE(QDir().mkdir(ordner));
+      ASSERT_EQ(::symlink("anderswo/echt.ini", Roh(Pfad()).constData()), 0);
+    }
+    ASSERT_TRUE(SchreibeRoh(Roh(datei), gespeichert));
+    Veralte(datei);
+    const TStand vorher = StandVon(datei);
+    const QStringList eintraege = Eintraege(ordner);
+    {
+      const TOrdnerBeobachter beobachter(ordner);
+      kind::ImKind([&] {
+        ASSERT_TRUE(kind::Beantworte(JedesSchreiben()));
+        Starte();
+        EXPECT_TRUE(Formular.Fehler.isEmpty()) << Formular.Fehler.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(Formular.Auswahl(QStringLiteral("ComboBox_ParkplatzAktuell")), 2);
+      });
+      EXPECT_TRUE(beobachter.Namen().isEmpty()) << beobachter.Namen().join(QLatin1Char(' ')).toStdString();
+    }
+    ErwarteGleichenStand(StandVon(datei), vorher);
+    EXPECT_EQ(LiesRoh(Roh(datei)), gespeichert);
+    EXPECT_EQ(Eintraege(ordner), eintraege);
+
+    // One comment more, and the write-back has something to write: the file is replaced.
+    ASSERT_TRUE(SchreibeRoh(Roh(datei), "; von Hand\r\n" + gespeichert));
+    Veralte(datei);
+    const TStand kommentiert = StandVon(datei);
+    Starte();
+    EXPECT_TRUE(Formular.Fehler.isEmpty()) << Formular.Fehler.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(LiesRoh(Roh(datei)), gespeichert);
+    EXPECT_NE(StandVon(datei).Nummer, kommentiert.Nummer);
+    EXPECT_NE(StandVon(datei).Geschrieben.tv_sec, kommentiert.Geschrieben.tv_sec);
+    EXPECT_EQ(Eintraege(ordner), eintraege);
+    if (verlinkt) {
+      EXPECT_EQ(Art(Pfad()), mode_t{S_IFLNK});
+    }
+    Beende();
+  }
+
+  // A save killed while the old file was aside: the start puts the ".new" file in place (its one
+  // rename) and writes nothing more; the file is the ".new" one, with its time.
+  leere();
+  LegeAn(QStringLiteral("settings.ini.bak"), AlteDatei());
+  LegeAn(QStringLiteral("settings.ini.new"), gespeichert);
+  Veralte(Pfad(QStringLiteral("settings.ini.new")));
+  const TStand neu = StandVon(Pfad(QStringLiteral("settings.ini.new")));
+  {
+    const TOrdnerBeobachter beobachter(Ordner.path());
+    Starte();
+    EXPECT_TRUE(Formular.Fehler.isEmpty()) << Formular.Fehler.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Formular.Auswahl(QStringLiteral("ComboBox_ParkplatzAktuell")), 2);
+    EXPECT_EQ(beobachter.Namen(), (QStringList{QStringLiteral("settings.ini.new"), QStringLiteral("settings.ini")}));
+  }
+  ErwarteGleichenStand(StandVon(Pfad()), {neu.Nummer, neu.Geschrieben, StandVon(Pfad()).Geaendert});
+  EXPECT_EQ(Eintraege(), (QStringList{QStringLiteral("settings.ini"), QStringLiteral("settings.ini.bak")}));
+  Beende();
+}
+
+// Where the replace would be refused, a load whose write-back holds the file's own bytes says so
+// all the same, with the very reason the replace gives for a file that differs by one comment;
+// either way the file keeps its bytes, and nothing is left beside it. The player runs unprivileged
+// in a folder of their own (root passes every permission check).
+TEST_F(DateiGrenzen, GleicheBytesMeldenWasDasErsetzenVerweigert) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
+  ASSERT_EQ(::chmod(Roh(Ordner.path()).constData(), 0755), 0);
+  const QString ordner = Ordner.filePath(QStringLiteral("spiel"));
+  const QString datei = ordner + QStringLiteral("/settings.ini");
+  const QString tempNamen =
+      ordner + QStringLiteral("/.settings.ini.kavento0.tmp … .settings.ini.kavento7.tmp: ") + Lokal(EEXIST);
+  const struct {
+    const char* Name;
+    mode_t Ordnerrechte;
+    uid_t Ordnerbesitzer;
+    uid_t Besitzer;  // of the file
+    mode_t Dateirechte;
+    bool TempNamenBelegt;  // by another user's files
+    rlim_t Dateigroesse;   // the file-size limit (ulimit -f)
+    QString Grund;
+  } faelle[] = {
+      {"write-protected file", 0755, Nobody, Nobody, 0444, false, RLIM_INFINITY, Lokal(EACCES)},
+      {"write-protected folder", 0555, Nobody, Nobody, 0644, false, RLIM_INFINITY, Lokal(EACCES)},
+      {"another user's file in root's sticky folder", 01777, 0, Fremder, 0666, false, RLIM_INFINITY, Lokal(EPERM)},
+      {"every temporary name another user's", 0755, Nobody, Nobody, 0644, true, RLIM_INFINITY, tempNamen},
+      {"file-size limit below the file's size", 0755, Nobody, Nobody, 0644, false, 100, Lokal(EFBIG)},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.Name);
+    for (const bool gleich : {true, false}) {
+      SCOPED_TRACE(gleich ? "the file's own bytes" : "one comment more in the file");
+      ASSERT_TRUE(QDir(ordner).removeRecursively());
+      ASSERT_TRUE(QDir().mkdir(ordner));
+      const QByteArray bytes = (gleich ? QByteArray() : QByteArray("; von Hand\r\n")) + Anfangsdatei();
+      ASSERT_TRUE(SchreibeRoh(Roh(datei), bytes));
+      ASSERT_EQ(::chown(Roh(datei).constData(), fall.Besitzer, fall.Besitzer), 0);
+      ASSERT_EQ(::chmod(Roh(datei).constData(), fall.Dateirechte), 0);
+      for (int nummer = 0; fall.TempNamenBelegt && nummer < 8; ++nummer) {
+        const QByteArray name = Roh(ordner + QStringLiteral("/.settings.ini.kavento%1.tmp").arg(nummer));
+        ASSERT_TRUE(SchreibeRoh(name, "x"));
+        ASSERT_EQ(::chown(name.constData(), Fremder, Fremder), 0);
+      }
+      ASSERT_EQ(::chown(Roh(ordner).constData(), fall.Ordnerbesitzer, fall.Ordnerbesitzer), 0);
+      ASSERT_EQ(::chmod(Roh(ordner).constData(), fall.Ordnerrechte), 0);
+      Veralte(datei);
+      const TStand vorher = StandVon(datei);
+      const QStringList eintraege = Eintraege(ordner);
+      kind::ImKind([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit grenze{fall.Dateigroesse, fall.Dateigroesse};
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &grenze), 0);
+        kind::WerdeSpieler();
+        ASSERT_EQ(::chdir(Roh(ordner).constData()), 0);
+        Starte();
+        ASSERT_EQ(Formular.Fehler.size(), 1) << Formular.Fehler.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(Formular.Fehler[0].contains(QStringLiteral("kann nicht erstellt werden: ") + fall.Grund))
+            << Formular.Fehler[0].toStdString();
+      });
+      EXPECT_EQ(LiesRoh(Roh(datei)), bytes);
+      EXPECT_EQ(Eintraege(ordner), eintraege);
+      if (gleich) ErwarteGleichenStand(StandVon(datei), vorher);
+    }
+  }
+}
+
+// A full file system: the load of the file's own bytes says that a save would find no room, as
+// the replace of a file that differs does; with room again, it writes nothing and says nothing.
+TEST_F(DateiGrenzen, GleicheBytesAufVollemDateisystem) {
+  const bool lief = kind::AufKleinemDateisystem(Ordner.path(), "64k", [&] {
+    LegeAn(QStringLiteral("settings.ini"), Anfangsdatei());
+    {
+      QFile fueller(Ordner.filePath(QStringLiteral("fueller")));
+      ASSERT_TRUE(fueller.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+      const QByteArray block(4096, 'f');
+      while (fueller.write(block) == block.size()) {
+      }
+    }
+    const TStand vorher = StandVon(Pfad());
+    Starte();
+    ASSERT_EQ(Formular.Fehler.size(), 1) << Formular.Fehler.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Formular.Fehler[0].contains(QStringLiteral("kann nicht erstellt werden: ") + Lokal(ENOSPC)))
+        << Formular.Fehler[0].toStdString();
+    Beende();
+    ASSERT_TRUE(QFile::remove(Ordner.filePath(QStringLiteral("fueller"))));
+    Formular.Fehler.clear();
+    Starte();
+    EXPECT_TRUE(Formular.Fehler.isEmpty()) << Formular.Fehler.join(QLatin1Char('\n')).toStdString();
+    ErwarteGleichenStand(StandVon(Pfad()), vorher);
+    ErwarteNurEinstellungsdatei();
+    Beende();
+  });
+  if (!lief) GTEST_SKIP() << "no tmpfs can be mounted here (needs root or user namespaces)";
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 // they reach the controls, the slider, the save after real key presses and clicks, the close, and
 // the failures. Files are compared byte for byte.
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMap>
 #include <QToolButton>
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -16,6 +20,7 @@
 #include "Kindprozess.h"
 #include "Spaltenwerte.h"
 #include "model/Rechnen.h"
+#include "persistence/DateiLesen.h"
 
 namespace {
 
@@ -174,6 +179,43 @@ TEST_F(EinstellungenTest, LaedtHandgeschriebeneDateiUndSchreibtSieNormalisiertZu
   Speichern();
   ErwarteDatei(Gespeichert(erwartet));
   EXPECT_TRUE(Umgebung->Meldungen.isEmpty());
+}
+
+// A start whose write-back holds exactly the file's bytes writes nothing: the file keeps its time
+// and its identity (number, on Windows its file index), and nothing else comes into the folder.
+// One comment more in the file, and the start replaces it with its write-back.
+TEST_F(EinstellungenTest, StartOhneAenderungSchreibtNichts) {
+  const QByteArray gespeichert = Anfangsdatei().replace("Parkplatz=0", "Parkplatz=2");
+  const QDateTime damals(QDate(2001, 9, 9), QTime(1, 46, 40), Qt::UTC);
+  const QString datei = Ordner.filePath(QStringLiteral("settings.ini"));
+  for (const bool kommentiert : {false, true}) {
+    SCOPED_TRACE(kommentiert ? "one comment more" : "the file's own bytes");
+    LegeAn(QStringLiteral("settings.ini"), (kommentiert ? QByteArray("; von Hand\r\n") : QByteArray()) + gespeichert);
+    {
+      QFile f(datei);
+      ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+      ASSERT_TRUE(f.setFileTime(damals, QFileDevice::FileModificationTime));
+    }
+    const std::optional<TDateiLesen::TKennung> vorher = TDateiLesen::Lesen(datei).Kennung;
+    ASSERT_TRUE(vorher.has_value());
+    Erzeuge();
+    EXPECT_TRUE(Umgebung->Meldungen.isEmpty()) << Umgebung->Meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Liste(QStringLiteral("ComboBox_ParkplatzAktuell"))->currentIndex(), 2);
+    ErwarteDatei(gespeichert);
+    ErwarteNurEinstellungsdatei();
+    const std::optional<TDateiLesen::TKennung> nachher = TDateiLesen::Lesen(datei).Kennung;
+    ASSERT_TRUE(nachher.has_value());
+    if (kommentiert) {
+      EXPECT_NE(nachher->Nummer, vorher->Nummer);
+      EXPECT_NE(QFileInfo(datei).lastModified(), damals);
+    } else {
+      EXPECT_EQ(nachher->Nummer, vorher->Nummer);
+      EXPECT_EQ(nachher->Geraet, vorher->Geraet);
+      EXPECT_EQ(nachher->Geschrieben, vorher->Geschrieben);
+      EXPECT_EQ(QFileInfo(datei).lastModified(), damals);
+    }
+    Fenster.reset();
+  }
 }
 
 TEST_F(EinstellungenTest, ZweiterLadevorgangGibtDieselbenWerte) {
@@ -679,23 +721,32 @@ TEST_F(EinstellungenTest, DateiOhneLeserecht) {
   });
 }
 
+// Also when the file holds exactly what the write-back writes: nothing needs writing, yet the
+// start says that no save can go there, in the same words.
 TEST_F(EinstellungenTest, ZurueckschreibenInSchreibgeschuetztemOrdner) {
-  const QByteArray inhalt = Ini({"[Vorher]", "Parkplatz=2", "; Kommentar"});
-  LegeAn(QStringLiteral("settings.ini"), inhalt);
-  // Root writes into every folder: the window runs as an unprivileged user.
-  kind::AlsNobody(Ordner.path(), [&] {
-    QFile ordner(Ordner.path());
-    const QFileDevice::Permissions rechte = ordner.permissions();
-    ASSERT_TRUE(ordner.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    Erzeuge();
-    ASSERT_TRUE(ordner.setPermissions(rechte));
-    // The controls keep the loaded values; the old file stays as it was.
-    EXPECT_EQ(Liste(QStringLiteral("ComboBox_ParkplatzAktuell"))->currentIndex(), 2);
-    ASSERT_EQ(Umgebung->Meldungen.size(), 1);
-    EXPECT_TRUE(Umgebung->Meldungen[0].contains(Pfad()));
-    EXPECT_TRUE(Umgebung->Meldungen[0].contains(QStringLiteral("kann nicht erstellt werden")));
-    EXPECT_FALSE(Fenster->Zustand().Aktualisierung);
-    EXPECT_TRUE(Gerechnet());
-    ErwarteDatei(inhalt);
-  });
+  for (const QByteArray& inhalt :
+       {Ini({"[Vorher]", "Parkplatz=2", "; Kommentar"}), Anfangsdatei().replace("Parkplatz=0", "Parkplatz=2")}) {
+    SCOPED_TRACE(Zeige(inhalt));
+    Umgebung->Meldungen.clear();
+    LegeAn(QStringLiteral("settings.ini"), inhalt);
+    // Root writes into every folder: the window runs as an unprivileged user.
+    kind::AlsNobody(Ordner.path(), [&] {
+      QFile ordner(Ordner.path());
+      const QFileDevice::Permissions rechte = ordner.permissions();
+      ASSERT_TRUE(ordner.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+      Erzeuge();
+      ASSERT_TRUE(ordner.setPermissions(rechte));
+      // The controls keep the loaded values; the old file stays as it was.
+      EXPECT_EQ(Liste(QStringLiteral("ComboBox_ParkplatzAktuell"))->currentIndex(), 2);
+      ASSERT_EQ(Umgebung->Meldungen.size(), 1);
+      EXPECT_TRUE(Umgebung->Meldungen[0].contains(Pfad()));
+      EXPECT_TRUE(Umgebung->Meldungen[0].contains(QStringLiteral("kann nicht erstellt werden: ") +
+                                                  QString::fromLocal8Bit(std::strerror(EACCES))))
+          << Umgebung->Meldungen[0].toStdString();
+      EXPECT_FALSE(Fenster->Zustand().Aktualisierung);
+      EXPECT_TRUE(Gerechnet());
+      ErwarteDatei(inhalt);
+    });
+    Fenster.reset();
+  }
 }

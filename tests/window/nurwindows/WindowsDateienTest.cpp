@@ -7,10 +7,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "IniBytes.h"
 #include "KaventoTest.h"
+#include "persistence/DateiLesen.h"
 
 namespace {
 
@@ -245,4 +247,45 @@ TEST_F(WindowsDateien, AlleTempNamenBelegtVerweigertDasSpeichern) {
   ErwarteMeldung(1, "kann nicht geschrieben werden", namen.toUtf8().constData());
   EXPECT_EQ(Lies(QStringLiteral("settings.ini")), Alt);
   EXPECT_EQ(Eintraege(), vorher);
+}
+
+// The file's own bytes, which the load's write-back need not write: the start still says what
+// would refuse a save, in the words the replace uses for a file it would change (above), and the
+// file keeps its bytes, its time and its file index. Read-only, held by another program, every
+// temporary name taken.
+TEST_F(WindowsDateien, GleicheBytesMeldenWasDasErsetzenVerweigert) {
+  const std::wstring pfad = Breit(QStringLiteral("settings.ini"));
+  const QString namen =
+      Pfad(QStringLiteral(".settings.ini.kavento0.tmp")) + QStringLiteral(" … .settings.ini.kavento7.tmp");
+  for (int fall = 0; fall < 3; ++fall) {
+    SCOPED_TRACE(fall);
+    Umgebung->Meldungen.clear();
+    LegeAn(QStringLiteral("settings.ini"), Anfangsdatei());
+    std::unique_ptr<TFremderGriff> editor;
+    if (fall == 0) ASSERT_TRUE(::SetFileAttributesW(pfad.c_str(), FILE_ATTRIBUTE_READONLY));
+    if (fall == 1) {
+      editor = std::make_unique<TFremderGriff>(pfad, FILE_SHARE_READ);
+      ASSERT_TRUE(editor->Offen());
+    }
+    for (int nummer = 0; fall == 2 && nummer < 8; ++nummer) {
+      ASSERT_TRUE(QDir(Ordner.path()).mkdir(QStringLiteral(".settings.ini.kavento%1.tmp").arg(nummer)));
+    }
+    const QStringList vorher = Eintraege();
+    const std::optional<TDateiLesen::TKennung> kennung = TDateiLesen::Lesen(Pfad()).Kennung;
+    ASSERT_TRUE(kennung.has_value());
+    Erzeuge();
+    ASSERT_EQ(Umgebung->Meldungen.size(), 1) << Umgebung->Meldungen.join(QLatin1Char('\n')).toStdString();
+    const char* grund[] = {"schreibgeschützt", "von einem anderen Programm geöffnet", nullptr};
+    const QByteArray belegt = namen.toUtf8();
+    ErwarteMeldung(0, "kann nicht erstellt werden", fall == 2 ? belegt.constData() : grund[fall]);
+    Fenster.reset();
+    editor.reset();
+    EXPECT_EQ(Lies(QStringLiteral("settings.ini")), Anfangsdatei());
+    EXPECT_EQ(TDateiLesen::Lesen(Pfad()).Kennung, kennung);
+    EXPECT_EQ(Eintraege(), vorher);
+    ASSERT_TRUE(::SetFileAttributesW(pfad.c_str(), FILE_ATTRIBUTE_NORMAL));
+    for (int nummer = 0; fall == 2 && nummer < 8; ++nummer) {
+      ASSERT_TRUE(QDir(Ordner.path()).rmdir(QStringLiteral(".settings.ini.kavento%1.tmp").arg(nummer)));
+    }
+  }
 }
