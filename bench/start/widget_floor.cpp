@@ -27,7 +27,8 @@ QLabel* Beschriftung(const QString& text, QWidget* eltern, const QRect& rechteck
 
 QComboBox* Liste(int eintraege, QWidget* eltern, int y) {
   auto* liste = new QComboBox(eltern);
-  for (int i = 0; i < eintraege; ++i) liste->addItem(QStringLiteral("Ausbaustufe %1 mit %2 Plätzen").arg(i).arg(i * 1500));
+  for (int i = 0; i < eintraege; ++i)
+    liste->addItem(QStringLiteral("Ausbaustufe %1 mit %2 Plätzen").arg(i).arg(i * 1500));
   liste->setGeometry(5, y, 168, 21);
   return liste;
 }
@@ -89,20 +90,25 @@ int main(int argc, char** argv) {
   auto* statistik = new QGroupBox(QStringLiteral("Statistik"), &fenster);
   statistik->setGeometry(395, 3, 331, 422);
   const std::array<int, 5> x{2, 133, 199, 264, 329};
-  for (int s = 1; s <= 3; ++s) Beschriftung(QStringLiteral("Kopf"), statistik, QRect(x[s], 16, x[s + 1] - x[s] - 6, 16), Qt::AlignHCenter);
+  for (int s = 1; s <= 3; ++s)
+    Beschriftung(QStringLiteral("Kopf"), statistik, QRect(x[s], 16, x[s + 1] - x[s] - 6, 16), Qt::AlignHCenter);
   for (int r = 1; r <= 11; ++r) {
     const int y = 16 + r * 20;
-    Beschriftung(QStringLiteral("Zeile %1 der Statistik").arg(r), statistik, QRect(x[0] + 3, y, x[1] - 6, 16), Qt::AlignRight);
+    Beschriftung(QStringLiteral("Zeile %1 der Statistik").arg(r), statistik, QRect(x[0] + 3, y, x[1] - 6, 16),
+                 Qt::AlignRight);
     for (int s = 1; s <= (r >= 10 ? 2 : 3); ++s) {
-      Beschriftung(QString::number(r * 1234 * s), statistik, QRect(x[s] + 3, y, x[s + 1] - x[s] - 6, 16), Qt::AlignHCenter);
+      Beschriftung(QString::number(r * 1234 * s), statistik, QRect(x[s] + 3, y, x[s + 1] - x[s] - 6, 16),
+                   Qt::AlignHCenter);
     }
   }
   for (int r = 0; r < 4; ++r) {
     Beschriftung(QStringLiteral("Summe %1").arg(r), statistik, QRect(5, 299 + r * 20, 125, 14), Qt::AlignRight);
     Beschriftung(QString::number(-r * 98765), statistik, QRect(136, 299 + r * 20, 180, 14), Qt::AlignRight);
   }
-  Beschriftung(QStringLiteral("Der Umbau hat sich nach 12 Spielen bezahlt gemacht."), statistik, QRect(8, 386, 315, 13), Qt::AlignRight);
-  Beschriftung(QStringLiteral("Ab 17 Euro Eintritt trägt sich der Umbau."), statistik, QRect(8, 399, 315, 13), Qt::AlignRight);
+  Beschriftung(QStringLiteral("Der Umbau hat sich nach 12 Spielen bezahlt gemacht."), statistik, QRect(8, 386, 315, 13),
+               Qt::AlignRight);
+  Beschriftung(QStringLiteral("Ab 17 Euro Eintritt trägt sich der Umbau."), statistik, QRect(8, 399, 315, 13),
+               Qt::AlignRight);
 
   // The stand preview: the picture, the stand's name and the notice.
   auto* vorschau = new QGroupBox(QStringLiteral("Gewählte Tribüne"), &fenster);
@@ -118,7 +124,8 @@ int main(int argc, char** argv) {
   leiste->setGeometry(0, 620, 228, 25);
   leiste->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   for (int i = 0; i < 4; ++i) {
-    leiste->addAction(QIcon(QPixmap::fromImage(Zeichnung(QSize(16, 16), i))), i < 2 ? QStringLiteral("Knopf") : QString());
+    leiste->addAction(QIcon(QPixmap::fromImage(Zeichnung(QSize(16, 16), i))),
+                      i < 2 ? QStringLiteral("Knopf") : QString());
     if (i == 1 || i == 3) leiste->addSeparator();
   }
   (new QCheckBox(QStringLiteral("Bei mehrstufigem Ausbau, Zwischenstufen mit Stars verwenden"), &fenster))
