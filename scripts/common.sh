@@ -26,6 +26,8 @@ TEST_PACKAGES=("${TEST_LIBS[@]}" "${FUZZ_PACKAGES[@]}" desktop-file-utils appstr
   "${ORCA_PACKAGES[@]}" "${FUSE_PACKAGES[@]}")
 # What scripts/bildschirmfoto needs to find the window and save it.
 FOTO_PACKAGES=(xdotool imagemagick)
+# What scripts/startzeit needs beyond the program and the benchmarks' libraries: its timer.
+STARTZEIT_PACKAGES=(python3)
 
 install_missing() {
   local missing=() p
