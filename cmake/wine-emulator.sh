@@ -1,16 +1,11 @@
 #!/usr/bin/env bash
 # Runs a Windows program of the cross build under Wine: wine-emulator.sh QT_PREFIX PROGRAM [ARGS...]
-# Qt's and MinGW's DLLs are found through WINEPATH; Wine's own chatter stays off unless WINEDEBUG
-# is set. CMake uses it as the emulator for the build's tools and for ctest.
+# CMake uses it as the emulator for the build's tools and for ctest.
 set -euo pipefail
 qt=$1
 shift
-fenster() { printf 'Z:%s' "${1//\//\\}"; }
-mingw_gcc=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
-export WINEPATH="$(fenster "$qt/bin");$(fenster "$mingw_gcc");$(fenster /usr/x86_64-w64-mingw32/lib)"
-export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-export WINEPREFIX=${WINEPREFIX:-${KAVENTO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kavento}/wine}
+source "$(dirname "${BASH_SOURCE[0]}")/wine-pfade.sh"
+wine_pfade "$qt"
 # The offscreen platform reads its fonts from a folder: the one scripts/windows prepares, else
 # Wine's own; both hold Tahoma.
 export QT_QPA_FONTDIR=$(fenster "${KAVENTO_WINE_SCHRIFTEN:-/usr/share/wine/fonts}")

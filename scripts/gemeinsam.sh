@@ -26,6 +26,8 @@ TEST_PAKETE=("${TEST_BIBLIOTHEKEN[@]}" "${FUZZ_PAKETE[@]}" desktop-file-utils ap
   "${ORCA_PAKETE[@]}" "${FUSE_PAKETE[@]}")
 # What scripts/bildschirmfoto needs to find the window and save it.
 FOTO_PAKETE=(xdotool imagemagick)
+# What scripts/startzeit needs beyond the program and the benchmarks' libraries: its timer.
+STARTZEIT_PAKETE=(python3)
 
 installiere_fehlende() {
   local fehlend=() p

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
+#include <future>
+#include <optional>
+#include <system_error>
 
 #include "Bild.h"
 #include "StadionModell.h"
@@ -37,14 +40,39 @@ const QTransform& Sicht() {
   return sicht;
 }
 
+// The plain stadium being drawn on its thread, for one dpr.
+struct TVorgezeichnet {
+  qreal Dpr;
+  std::future<QImage> Bild;
+};
+std::optional<TVorgezeichnet> vorgezeichnet;
+
+// The preview asks for the same few pictures again and again, at every move of the pointer.
+QHash<std::pair<int, qreal>, QImage>& Gezeichnet() {
+  static QHash<std::pair<int, qreal>, QImage> gezeichnet;
+  return gezeichnet;
+}
+
 }  // namespace
 
 QImage TStadionBild::Stadion(int n, qreal dpr) {
-  // The preview asks for the same few pictures again and again, at every move of the pointer.
-  static QHash<std::pair<int, qreal>, QImage> gezeichnet;
-  QImage& fertig = gezeichnet[{n, dpr}];
+  QImage& fertig = Gezeichnet()[{n, dpr}];
+  if (fertig.isNull() && n == 0 && vorgezeichnet && vorgezeichnet->Dpr == dpr) {
+    fertig = vorgezeichnet->Bild.get();
+    vorgezeichnet.reset();
+  }
   if (fertig.isNull()) fertig = ZeichneStadion(n, dpr);
   return fertig;
+}
+
+void TStadionBild::Vorzeichnen(qreal dpr) {
+  if (vorgezeichnet || Gezeichnet().contains({0, dpr})) return;
+  // Painting on an image is allowed on any thread; the picture uses no font.
+  try {
+    vorgezeichnet = TVorgezeichnet{dpr, std::async(std::launch::async, [dpr] { return ZeichneStadion(0, dpr); })};
+  } catch (const std::system_error&) {
+    // No thread to be had: Stadion draws it when asked.
+  }
 }
 
 QImage TStadionBild::ZeichneStadion(int n, qreal dpr) {

@@ -14,6 +14,7 @@
 #include "model/Rechnen.h"
 #include "persistence/DateiLesen.h"
 #include "persistence/QText.h"
+#include "window/bilder/StadionBild.h"
 #include "window/darstellung/ZahlEingabe.h"
 #include "window/steuerelemente/AuswahlListe.h"
 #include "window/steuerelemente/BeschrifteteEingabe.h"
@@ -39,6 +40,8 @@ void RegistriereSchrift() {
 
 TKavento::TKavento(std::shared_ptr<TUmgebung> umgebung)
     : QWidget(nullptr), Umgebung(umgebung ? std::move(umgebung) : std::make_shared<TUmgebung>()) {
+  // Drawn beside the font database's load and the controls' making; the preview shows it first.
+  TStadionBild::Vorzeichnen(devicePixelRatioF());
   Trenner = Umgebung->Tausendertrenner();
   RegistriereSchrift();
   QFont schrift = font();
@@ -52,7 +55,6 @@ TKavento::TKavento(std::shared_ptr<TUmgebung> umgebung)
   TZugaenglichkeit::Einrichten();
   BaueFenster();
   SetzeTabReihenfolge();
-  SetzeZugaenglicheNamen();
   // Key preview: every key released in one of our controls reaches FormKeyUp.
   qApp->installEventFilter(this);
   FormCreate();

@@ -51,7 +51,9 @@ QGroupBox* NeueGruppe(const QString& name, const QString& titel, QWidget* parent
 TAuswahlListe* NeueListe(const QString& name, TKategorie kategorie, QWidget* parent, int y) {
   auto* liste = new TAuswahlListe(parent);
   liste->setObjectName(name);
-  for (const TKatalogEintrag& eintrag : Katalog(kategorie)) liste->addItem(Q(eintrag.Text));
+  QStringList eintraege;
+  for (const TKatalogEintrag& eintrag : Katalog(kategorie)) eintraege.append(Q(eintrag.Text));
+  liste->addItems(eintraege);
   liste->setCurrentIndex(0);
   liste->setGeometry(L::GruppeRand + 3, y, L::ListenBreite, L::ListenHoehe);
   return liste;
