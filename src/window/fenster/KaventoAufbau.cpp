@@ -156,16 +156,17 @@ void TKavento::BaueSpalte(QWidget* links, TVergleich::Spalte spalte) {
                  beschriftung.translated(0, 43), Qt::AlignLeft | Qt::AlignVCenter);
   s.Nahverkehr = NeueAuswahl(Steuer(TSteuerTeil::Nahverkehr, spalte), TKategorie::Nahverkehr, anreise, 77);
 
-  for (int stand = 1; stand <= 9; ++stand) {
+  for (int stand = 1; stand <= TStadion::Tribuenen; ++stand) {
     s.Stadion[stand - 1] = NeueStandliste(Steuer(TSteuerTeil::Stadion, spalte, stand), StandKategorie(stand), stadion,
                                           L::GruppeOben + (stand - 1) * L::ListenAbstand);
   }
   s.Bernabeu = new TKontrollkaestchen(Steuer(TSteuerTeil::Bernabeu, spalte), QStringLiteral("Bernabéu"), stadion);
-  s.Bernabeu->setGeometry(L::GruppeRand + 3, L::GruppeOben + 8 * L::ListenAbstand + L::ListenHoehe + 3 + 2,
+  s.Bernabeu->setGeometry(L::GruppeRand + 3,
+                          L::GruppeOben + (TStadion::Tribuenen - 1) * L::ListenAbstand + L::ListenHoehe + 3 + 2,
                           L::ListenBreite, 14);
-  connect(s.Bernabeu, &QCheckBox::toggled, this, [this, box = s.Bernabeu] { Change(box); });
+  connect(s.Bernabeu, &QCheckBox::toggled, this, [this] { Change(); });
 
-  for (int i = 1; i <= 4; ++i) {
+  for (int i = 1; i <= TStadion::Dekorationen; ++i) {
     s.Dekoration[i - 1] = NeueAuswahl(Steuer(TSteuerTeil::Dekoration, spalte, i), TKategorie::Deko, deko,
                                       L::GruppeOben + (i - 1) * L::ListenAbstand);
   }
@@ -194,7 +195,7 @@ void TKavento::BaueSpalte(QWidget* links, TVergleich::Spalte spalte) {
 
 TAuswahlListe* TKavento::NeueAuswahl(const QString& name, TKategorie kategorie, QWidget* parent, int y) {
   TAuswahlListe* liste = NeueListe(name, kategorie, parent, y);
-  connect(liste, &TAuswahlListe::activated, this, [this, liste] { Change(liste); });
+  connect(liste, &TAuswahlListe::activated, this, [this] { Change(); });
   return liste;
 }
 
@@ -348,7 +349,7 @@ void TKavento::BaueWerkzeugzeile() {
       new TKontrollkaestchen(Q(TSteuerTeil::StarsVerwenden),
                              QStringLiteral("Bei mehrstufigem Ausbau, Zwischenstufen mit Stars verwenden"), zeile);
   StarsVerwenden->setGeometry(L::Stars);
-  connect(StarsVerwenden, &QCheckBox::toggled, this, [this] { Change(StarsVerwenden); });
+  connect(StarsVerwenden, &QCheckBox::toggled, this, [this] { Change(); });
 }
 
 void TKavento::BaueZuschauerleiste() {
