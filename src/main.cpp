@@ -1,8 +1,8 @@
 // Program entry: one window, shown until it is closed. No arguments are read.
 #include <QApplication>
 
+#include "programm/SitzungsEnde.h"
 #include "window/fenster/Kavento.h"
-#include "window/umgebung/SitzungsEnde.h"
 
 int main(int argc, char** argv) {
   QApplication anwendung(argc, argv);

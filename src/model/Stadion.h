@@ -13,6 +13,9 @@ struct TStadion {
     Deko1, Deko2, Deko3, Deko4, Bernabeu, Anzahl
   };
   // clang-format on
+  // Stands 1 to 9 (the pitch among them) and the decorations.
+  static constexpr int Tribuenen = Rasen + 1;
+  static constexpr int Dekorationen = Bernabeu - Deko1;
   std::array<std::uint8_t, Anzahl> Slots{};
 
   std::uint8_t& operator[](unsigned slot) { return Slots[slot]; }

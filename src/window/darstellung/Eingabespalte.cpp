@@ -23,11 +23,11 @@ TStadion TEingabespalte::LiesStadion() const {
     return static_cast<std::uint8_t>(i >= 0 && i < 255 ? i : 255);
   };
   TStadion stadion;
-  for (unsigned stand = 0; stand < 9; ++stand) stadion[stand] = index(Stadion[stand]);
+  for (unsigned stand = 0; stand < TStadion::Tribuenen; ++stand) stadion[stand] = index(Stadion[stand]);
   stadion[TStadion::Gastronomie] = index(Gastronomie);
   stadion[TStadion::Parkplatz] = index(Parkplatz);
   stadion[TStadion::Nahverkehr] = index(Nahverkehr);
-  for (unsigned i = 0; i < 4; ++i) stadion[TStadion::Deko1 + i] = index(Dekoration[i]);
+  for (unsigned i = 0; i < TStadion::Dekorationen; ++i) stadion[TStadion::Deko1 + i] = index(Dekoration[i]);
   stadion[TStadion::Bernabeu] = Bernabeu->isChecked() ? 1 : 0;
   return stadion;
 }

@@ -18,11 +18,11 @@ class QWidget;
 struct TEingabespalte {
   QGroupBox* Gruppe = nullptr;
   std::array<QGroupBox*, 4> Untergruppen{};  // Anreise, Stadion, Dekoration, Sonstiges
-  std::array<TAuswahlListe*, 9> Stadion{};
+  std::array<TAuswahlListe*, TStadion::Tribuenen> Stadion{};
   TAuswahlListe* Parkplatz = nullptr;
   TAuswahlListe* Nahverkehr = nullptr;
   TAuswahlListe* Gastronomie = nullptr;
-  std::array<TAuswahlListe*, 4> Dekoration{};
+  std::array<TAuswahlListe*, TStadion::Dekorationen> Dekoration{};
   QCheckBox* Bernabeu = nullptr;
   TBeschrifteteEingabe* Eintritt = nullptr;
   TUpDown* EintrittUpDown = nullptr;

@@ -1,15 +1,14 @@
 #include "FensterFormular.h"
 
 #include <QCheckBox>
-#include <QToolButton>
 
+#include "FensterFuerFormular.h"
 #include "persistence/Einstellungen.h"
-#include "window/fenster/Kavento.h"
 #include "window/steuerelemente/AuswahlListe.h"
 #include "window/steuerelemente/BeschrifteteEingabe.h"
 #include "window/steuerelemente/Regler.h"
 
-TFensterFormular::TFensterFormular(TKavento& fenster) : Fenster(fenster) {}
+TFensterFormular::TFensterFormular(TFensterFuerFormular& fenster) : Fenster(fenster) {}
 
 TFensterFormular::~TFensterFormular() = default;
 
@@ -26,7 +25,7 @@ bool TFensterFormular::Speichern() { return Einstellungen->Speichern(*this); }
 // reads it as empty.
 template <class T>
 T* TFensterFormular::Steuerelement(const QString& name) const {
-  T* element = Fenster.findChild<T*>(name);
+  T* element = Fenster.Flaeche().findChild<T*>(name);
   Q_ASSERT_X(element != nullptr, "TKavento", qPrintable(QStringLiteral("no control named ") + name));
   return element;
 }
@@ -58,18 +57,16 @@ void TFensterFormular::SetzeText(const QString& name, const QString& text) {
   if (auto* edit = Steuerelement<TBeschrifteteEingabe>(name)) edit->SetzeText(text);
 }
 
-int TFensterFormular::Regler() const { return Fenster.ZuschauerRegler->value(); }
+int TFensterFormular::Regler() const { return Fenster.Schieberegler().value(); }
 
-void TFensterFormular::SetzeRegler(int position) { Fenster.ZuschauerRegler->setValue(position); }
+void TFensterFormular::SetzeRegler(int position) { Fenster.Schieberegler().setValue(position); }
 
-QPoint TFensterFormular::Fensterposition() const { return Fenster.pos(); }
+QPoint TFensterFormular::Fensterposition() const { return Fenster.Flaeche().pos(); }
 
-void TFensterFormular::SetzeFensterposition(QPoint position) { Fenster.move(position); }
+void TFensterFormular::SetzeFensterposition(QPoint position) { Fenster.Flaeche().move(position); }
 
-void TFensterFormular::SetzeAktualisierung(bool an) { Fenster.Aktualisierung = an; }
+void TFensterFormular::SetzeAktualisierung(bool an) { Fenster.SetzeAktualisierung(an); }
 
-void TFensterFormular::Neuberechnen() {
-  Fenster.Change(Fenster.findChild<QToolButton*>(QStringLiteral("ToolButton_NeuLaden")));
-}
+void TFensterFormular::Neuberechnen() { Fenster.Neuberechnen(); }
 
 void TFensterFormular::ZeigeFehler(const QString& text) { Fenster.ZeigeFehlerBox(text); }

@@ -1,19 +1,20 @@
 #pragma once
 // The window as the settings load and save see it: controls by composed name, the slider, the
 // window position, the recalculation guard, the recalculation and the error box; and the load
-// and save of the window's settings file through it.
+// and save of the window's settings file through it. It reaches the window only through
+// TFensterFuerFormular, given at its making.
 
 #include <memory>
 
 #include "persistence/EinstellungsFormular.h"
 
 class TEinstellungen;
-class TKavento;
+class TFensterFuerFormular;
 class TOrdner;
 
 class TFensterFormular : public TEinstellungsFormular {
 public:
-  explicit TFensterFormular(TKavento& fenster);
+  explicit TFensterFormular(TFensterFuerFormular& fenster);
   ~TFensterFormular() override;
 
   // The folder whose settings.ini the load and save use; it must outlive this form.
@@ -41,6 +42,6 @@ private:
   template <class T>
   T* Steuerelement(const QString& name) const;
 
-  TKavento& Fenster;
+  TFensterFuerFormular& Fenster;
   std::unique_ptr<TEinstellungen> Einstellungen;
 };

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "model/Stadion.h"
 #include "persistence/QText.h"
 #include "window/bilder/Bild.h"
 #include "window/bilder/StadionBild.h"
@@ -12,7 +13,7 @@ int TStandVorschau::StandNummer(const QObject* sender) {
   // Both column words have seven letters, so the stand digit is the 24th character.
   const QString name = sender != nullptr ? sender->objectName() : QString();
   const int n = name.size() == 24 ? name.at(23).digitValue() : 0;
-  return n >= 1 && n <= 9 ? n : 0;
+  return n >= 1 && n <= TStadion::Tribuenen ? n : 0;
 }
 
 QImage TStandVorschau::Vorschaubild(int n, const QColor& hintergrund, qreal dpr) {
@@ -28,5 +29,5 @@ QImage TStandVorschau::Vorschaubild(int n, const QColor& hintergrund, qreal dpr)
 
 void TStandVorschau::Zeige(int n, const TTextTabellen& tabellen, qreal dpr) const {
   Bild->SetzeBild(Vorschaubild(n, QColor(240, 240, 240), dpr));
-  Name->setText(Q(tabellen.Stadium[std::clamp(n, 0, 9)]));
+  Name->setText(Q(tabellen.Stadium[std::clamp(n, 0, TStadion::Tribuenen)]));
 }

@@ -52,6 +52,7 @@ TKavento::TKavento(std::shared_ptr<TUmgebung> umgebung)
   // no longer fits its cell); hinted only vertically, text keeps the font's widths on every system.
   schrift.setHintingPreference(QFont::PreferVerticalHinting);
   setFont(schrift);
+  // Before the first control: screen readers get the controls' own interfaces from the start.
   TZugaenglichkeit::Einrichten();
   BaueFenster();
   SetzeTabReihenfolge();
@@ -102,7 +103,7 @@ void TKavento::ZeigeFehlerBox(const QString& text) {
   }
 }
 
-void TKavento::Change(QObject*) {
+void TKavento::Change() {
   if (Aktualisierung) return;
   QString fehler;
   {
@@ -155,7 +156,7 @@ void TKavento::NChange(QObject* sender) {
   if (edit == nullptr) return;
   TZahlEingabe::Bereinige(*edit, *Umgebung);
   if (edit == Spalten[TVergleich::Geplant].Zuschauer && ZuschauerRegler->value() == 0) ManuelleZuschauer = edit->text();
-  Change(edit);
+  Change();
 }
 
 void TKavento::StufeZuschauer(QObject* sender, std::int32_t maximum, int taste, Qt::KeyboardModifiers mods) {
@@ -211,7 +212,7 @@ void TKavento::DSPic(QObject* sender) {
 
 void TKavento::TChange(QObject* sender) {
   SPic(sender);
-  Change(sender);
+  Change();
 }
 
 void TKavento::FormKeyUp() {
@@ -237,7 +238,7 @@ bool TKavento::eventFilter(QObject* watched, QEvent* event) {
 
 void TKavento::Uebertrage(TVergleich::Spalte von, TVergleich::Spalte nach) {
   Spalten[nach].Uebernimm(Spalten[von]);
-  Change(nullptr);
+  Change();
 }
 
 void TKavento::ToolButton_AktuellZuGeplantClick() { Uebertrage(TVergleich::Aktuell, TVergleich::Geplant); }
@@ -254,6 +255,15 @@ void TKavento::ToolButton_SpeichernClick() { FensterFormular.Speichern(); }
 void TKavento::FormShow() { ToolButton_NeuLadenClick(); }
 
 bool TKavento::FormClose() { return FensterFormular.Speichern(); }
+
+// What the settings form reaches of the window besides its controls and the error box.
+QWidget& TKavento::Flaeche() { return *this; }
+
+TRegler& TKavento::Schieberegler() { return *ZuschauerRegler; }
+
+void TKavento::SetzeAktualisierung(bool an) { Aktualisierung = an; }
+
+void TKavento::Neuberechnen() { Change(); }
 
 void TKavento::showEvent(QShowEvent* event) {
   // Load before the window becomes visible, so that it appears at the stored position.

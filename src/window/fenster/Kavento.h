@@ -10,10 +10,10 @@
 // columns, has the model compare them (Vergleich.h: every figure is computed there), keeps the
 // spectator counts within their maxima and lets TStatistikTafel write the captions (worded by
 // TStatistikText); the numeric entries follow TZahlEingabe; the stand preview is
-// TStandVorschau; TFensterFormular is the window as the settings load and save see it. Change
-// returns at once while Aktualisierung is held, which stops the cascades that setting controls
-// from code causes. Beep, error box and thousands separator come from TUmgebung so that tests
-// can replace them.
+// TStandVorschau; TFensterFormular is the window as the settings load and save see it, through
+// what the window offers it as TFensterFuerFormular. Change returns at once while Aktualisierung
+// is held, which stops the cascades that setting controls from code causes. Beep, error box and
+// thousands separator come from TUmgebung so that tests can replace them.
 
 #include <QString>
 #include <QWidget>
@@ -26,6 +26,7 @@
 #include "window/darstellung/Ansage.h"
 #include "window/darstellung/Eingabespalte.h"
 #include "window/darstellung/FensterFormular.h"
+#include "window/darstellung/FensterFuerFormular.h"
 #include "window/darstellung/StandVorschau.h"
 #include "window/darstellung/StatistikTafel.h"
 
@@ -41,7 +42,7 @@ class TSkala;
 class TSprachDatei;
 class TUmgebung;
 
-class TKavento : public QWidget {
+class TKavento : public QWidget, private TFensterFuerFormular {
   Q_OBJECT
 public:
   // Builds the window and runs FormCreate; the working directory at this moment decides where
@@ -69,7 +70,7 @@ public:
 
   // The recalculation: brings every figure up to date from the controls; returns at once while
   // the window is already recalculating or loading.
-  void Change(QObject* sender = nullptr);
+  void Change();
 
   // The program ends without the window being closed (a signal, the end of the desktop session):
   // the state is saved as at a close, unless the window was closed already. A failure goes to
@@ -82,8 +83,6 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  friend class TFensterFormular;
-
   // State of the window.
   std::int32_t MaxZuschauerAktuell = 500;
   std::int32_t MaxZuschauerGeplant = 500;
@@ -118,7 +117,13 @@ private:
   // The recalculation's parts (Kavento.cpp).
   void StufeZuschauer(QObject* sender, std::int32_t maximum, int taste, Qt::KeyboardModifiers mods);
   void Uebertrage(TVergleich::Spalte von, TVergleich::Spalte nach);
-  void ZeigeFehlerBox(const QString& text);
+  void ZeigeFehlerBox(const QString& text) override;
+
+  // The rest of what the settings form needs of the window (TFensterFuerFormular).
+  QWidget& Flaeche() override;
+  TRegler& Schieberegler() override;
+  void SetzeAktualisierung(bool an) override;
+  void Neuberechnen() override;
 
   // Building, each control connected to its handler where it is made (KaventoAufbau.cpp).
   void BaueFenster();

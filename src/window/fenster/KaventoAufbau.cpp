@@ -179,7 +179,7 @@ QWidget* TKavento::NeuesSpaltenSteuer(TEingabespalte& s, const TEinstellungsSchl
   }
   if (k.Teil == T::Bernabeu) {
     s.Bernabeu = NeuesKaestchen(name, QStringLiteral("Bernabéu"), stadion, k);
-    s.Bernabeu->setGeometry(L::GruppeRand + 3, L::GruppeOben + 8 * L::ListenAbstand + L::ListenHoehe + 3 + 2,
+    s.Bernabeu->setGeometry(L::GruppeRand + 3, L::GruppeOben + (TStadion::Tribuenen - 1) * L::ListenAbstand + L::ListenHoehe + 3 + 2,
                             L::ListenBreite, 14);
     return s.Bernabeu;
   }
@@ -207,7 +207,7 @@ QWidget* TKavento::NeuesSpaltenSteuer(TEingabespalte& s, const TEinstellungsSchl
 
 TAuswahlListe* TKavento::NeueAuswahl(const QString& name, TKategorie kategorie, QWidget* parent, int y) {
   TAuswahlListe* liste = NeueListe(name, kategorie, parent, y);
-  connect(liste, &TAuswahlListe::activated, this, [this, liste] { Change(liste); });
+  connect(liste, &TAuswahlListe::activated, this, [this] { Change(); });
   return liste;
 }
 
@@ -227,7 +227,7 @@ TKontrollkaestchen* TKavento::NeuesKaestchen(const QString& name, const QString&
                                              const TEinstellungsSchluessel& k) {
   auto* box = new TKontrollkaestchen(name, text, parent);
   box->setChecked(LiesWahrheitswert(k.Vorgabe, false));
-  connect(box, &QCheckBox::toggled, this, [this, box] { Change(box); });
+  connect(box, &QCheckBox::toggled, this, [this] { Change(); });
   return box;
 }
 

@@ -69,12 +69,13 @@ void TKavento::SetzeZugaenglicheNamen() {
     const auto nenne = [&](QWidget* eingabe, const QString& was) {
       eingabe->setAccessibleName(MitKomma(was, spaltenwort[spalte]));
     };
-    for (int stand = 1; stand <= 9; ++stand) nenne(s.Stadion[stand - 1], Q(Tabellen.Stadium[stand]));
+    for (int stand = 1; stand <= TStadion::Tribuenen; ++stand) nenne(s.Stadion[stand - 1], Q(Tabellen.Stadium[stand]));
     nenne(s.Parkplatz, OhneDoppelpunkt(s.Beschriftungen[0]->text()));
     nenne(s.Nahverkehr, OhneDoppelpunkt(s.Beschriftungen[1]->text()));
     nenne(s.Gastronomie, OhneDoppelpunkt(s.Beschriftungen[2]->text()));
     const QString deko = TitelAlsName(s.Untergruppen[2]);
-    for (int i = 0; i < 4; ++i) nenne(s.Dekoration[i], MitLeerzeichen(deko, QString::number(i + 1)));
+    for (int i = 0; i < TStadion::Dekorationen; ++i)
+      nenne(s.Dekoration[i], MitLeerzeichen(deko, QString::number(i + 1)));
     nenne(s.Bernabeu, s.Bernabeu->text());
     const QString eintritt = OhneDoppelpunkt(s.Eintritt->Beschriftung()->text());
     nenne(s.Eintritt, eintritt);

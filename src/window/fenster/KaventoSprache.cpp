@@ -64,7 +64,7 @@ void TKavento::LadeSprache() {
                 SchluesselVon("Groups") == 2 + 4 + 2 && SchluesselVon("Labels") == 3 + 2 &&
                 SchluesselVon("Statistics") == std::tuple_size_v<decltype(StatistikNamen)> &&
                 SchluesselVon("Settings") == 3 + 3 && SchluesselVon(MeldungSektion) == MeldungAnzahl);
-  for (int n = 1; n <= 9; ++n) liesTabelle("Stadium", n, Tabellen.Stadium[n]);
+  for (int n = 1; n <= TStadion::Tribuenen; ++n) liesTabelle("Stadium", n, Tabellen.Stadium[n]);
   for (int n = 1; n <= 14; ++n) liesTabelle("Strings", n, Tabellen.Strings[n]);
   for (unsigned n = 1; n <= MeldungAnzahl; ++n) {
     if (std::optional<std::string> wert = sprache.Wert(MeldungSektion, std::to_string(n)))
@@ -79,7 +79,7 @@ void TKavento::LadeSprache() {
   for (const TVergleich::Spalte spalte : {TVergleich::Aktuell, TVergleich::Geplant}) {
     TEingabespalte& s = Spalten[spalte];
     std::vector<std::pair<TAuswahlListe*, std::string_view>> listen;
-    for (int n = 1; n <= 9; ++n) listen.emplace_back(s.Stadion[n - 1], StandSektion[n]);
+    for (int n = 1; n <= TStadion::Tribuenen; ++n) listen.emplace_back(s.Stadion[n - 1], StandSektion[n]);
     listen.emplace_back(s.Parkplatz, EinzellistenSektion[0]);
     listen.emplace_back(s.Nahverkehr, EinzellistenSektion[1]);
     listen.emplace_back(s.Gastronomie, EinzellistenSektion[2]);

@@ -7,11 +7,7 @@
 #include <QStylePainter>
 #include <QWheelEvent>
 
-#include "window/zugaenglichkeit/Zugaenglichkeit.h"
-
 TAuswahlListe::TAuswahlListe(QWidget* parent) : QComboBox(parent) {
-  // Before the first list is asked for its interface, so that screen readers hear its name.
-  TZugaenglichkeit::Einrichten();
   setEditable(false);
   // Qt's default lets a wheel turn over an unfocused list change it by accident.
   setFocusPolicy(Qt::StrongFocus);

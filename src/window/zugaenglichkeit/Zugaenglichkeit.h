@@ -10,7 +10,8 @@ class QString;
 
 class TZugaenglichkeit {
 public:
-  // Installs the factory once; call before the first control is asked for its interface.
+  // Installs the factory once for the process. The window calls it before it makes its first
+  // control, so that no control is asked for its interface before.
   static void Einrichten();
 
 private:
