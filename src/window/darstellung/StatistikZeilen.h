@@ -1,10 +1,11 @@
 #pragma once
-// The rows of the statistics panel, top to bottom: the one table the layout builds them from, the
-// screen-reader names and the language load follow, and TStatistikTafel's labels are indexed by.
+// The rows of the statistics panel, top to bottom, in one table: the layout builds them from it,
+// the screen-reader names and the language load follow it, and TStatistikTafel keeps its labels by it.
 // A row's name is its objectName part (Label_<Name> is its title, Label_<Name><column word> its
 // value in a column) and its entry in StatistikNamen, whose place gives its [Statistics] key.
 // The first rows are the comparison's, in the order of TVergleich::Zeile.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -64,7 +65,7 @@ inline constexpr auto StatistikZeilen = [] {
   using enum TStatistikZeile::TZusatz;
   // clang-format off
   return std::to_array<TStatistikZeile>({
-      // name                   caption                  part    kind  columns       start    height
+      // name                   caption                  part    kind  columns       start    height  extra
       {"StadionKapazitaet",     "Stadionkapazität",      Raster, Zahl, Alle,         "500",   18, Kein},
       {"AnreiseKapazitaet",     "Anreisekapazität",      Raster, Zahl, Alle,         "500",   18, Kein},
       {"GastronomieKapazitaet", "Gastronomiekapazität",  Raster, Zahl, Alle,         "0",     23, Kein},
@@ -108,6 +109,11 @@ int StatistikSchluessel(std::string_view name);
 
 // The language load gives every head and row the caption of its key, and reads every key of the section.
 static_assert(SchluesselVon("Statistics") == StatistikKoepfe.size() + StatistikZeilen.size());
+
+// The totals have one value column, the change.
+static_assert(std::ranges::all_of(StatistikZeilen, [](const TStatistikZeile& zeile) {
+  return zeile.Teil == TStatistikZeile::TTeil::Raster || zeile.Spalten == TStatistikZeile::TSpalten::NurAenderung;
+}));
 
 // TStatistikTafel writes row z of the comparison into row z of the panel, as a count or as money.
 static_assert(
