@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "StatistikText.h"
+#include "StatistikZeilen.h"
 #include "model/Vergleich.h"
 
 class QLabel;
@@ -16,18 +17,14 @@ class QWidget;
 
 class TStatistikTafel {
 public:
-  // The nine compared figures per column (Aktuell, Geplant, Aenderung), over-capacity per input
-  // column, the totals and the two sentences; set by the window's layout.
+  // Per row of StatistikZeilen its title and its value in each column it has (Aktuell, Geplant,
+  // Aenderung; none in a column it lacks), and the two sentences; set by the window's layout.
   struct TLabels {
-    std::array<std::array<QLabel*, 3>, TVergleich::Zeilen> Wert{};
-    std::array<QLabel*, 2> UeberkapazitaetVon{};
-    std::array<QLabel*, 2> UeberkapazitaetBei{};
-    QLabel* UeberkapazitaetBeiTitel = nullptr;
-    QLabel* UmbauKosten = nullptr;
-    QLabel* Ausgaben = nullptr;
-    QLabel* Einnahmen = nullptr;
-    QLabel* Gesamt = nullptr;
-    QLabel* GesamtTitel = nullptr;
+    struct TZeile {
+      QLabel* Titel = nullptr;
+      std::array<QLabel*, 3> Wert{};
+    };
+    std::array<TZeile, StatistikZeilen.size()> Zeilen{};
     QLabel* Amortisierung = nullptr;
     QLabel* MoeglicheAmortisierung = nullptr;
   };

@@ -22,6 +22,7 @@
 #include "window/bilder/Bild.h"
 #include "window/bilder/ProgrammSymbol.h"
 #include "window/bilder/WerkzeugBild.h"
+#include "window/darstellung/StatistikZeilen.h"
 #include "window/steuerelemente/AuswahlListe.h"
 #include "window/steuerelemente/BeschrifteteEingabe.h"
 #include "window/steuerelemente/Beschriftung.h"
@@ -261,72 +262,55 @@ void TKavento::VerbindeZuschauer(TBeschrifteteEingabe* edit, TVergleich::Spalte 
 void TKavento::BaueStatistik(QWidget* rechts) {
   auto* gruppe = NeueGruppe(QStringLiteral("GroupBox_Statistik"), QStringLiteral(" Statistik "), rechts, L::Statistik);
   constexpr int breite = L::StatistikBreite;
-  auto* raster =
-      NeuesPanel(QStringLiteral("GridPanel_Statistik"), gruppe, QRect(L::GruppeRand, L::GruppeOben, breite, 236));
-  const std::vector<int> x = Spaltenkanten(breite, {40, 20, 20, 20});
-  static const std::array<int, 12> hoehe{18, 18, 18, 23, 18, 18, 23, 23, 18, 23, 18, 18};
-  std::array<int, 13> y{};
-  for (int r = 0; r < 12; ++r) y[r + 1] = y[r] + hoehe[r];
-  const auto zelle = [&](int zeile, int spalte) {
-    return QRect(x[spalte] + 3, y[zeile] + 1, x[spalte + 1] - x[spalte] - 6, hoehe[zeile] - 2);
-  };
   const Qt::Alignment titel = Qt::AlignRight | Qt::AlignVCenter;
   const Qt::Alignment mitte = Qt::AlignHCenter | Qt::AlignVCenter;
 
-  static const std::array<const char*, 3> kopf{"Vorher", "Nachher", "Änderung"};
-  for (const TVergleich::Spalte spalte : AlleSpalten) {
-    NeuesLabel(QStringLiteral("Label_") + Q(StatistikNamen[spalte]), QString::fromUtf8(kopf[spalte]), raster,
-               zelle(0, spalte + 1), mitte, true);
-  }
-  // Titles of rows 1 to 11, and the initial figures of the start configuration.
-  static const std::array<const char*, 11> zeilenTitel{
-      "Stadionkapazität",      "Anreisekapazität",      "Gastronomiekapazität", "Unterhalt Stadion",
-      "Unterhalt Anreise",     "Unterhalt Gastronomie", "Reputation",           "Ticket Einnahmen",
-      "Gastronomie Einnahmen", "Überkapazität von",     "Überkapazität bei"};
-  static const std::array<const char*, 9> anfang{"500", "500", "0", "0", "0", "0", "0", "7.500", "0"};
-  for (int r = 1; r <= 11; ++r) {
-    const QString name = Q(StatistikNamen[r + 2]);
-    QLabel* titelLabel =
-        NeuesLabel(QStringLiteral("Label_") + name, QString::fromUtf8(zeilenTitel[r - 1]), raster, zelle(r, 0), titel);
+  // A row: its title in the first cell, then a value in each column it has.
+  const auto zeile = [&](std::size_t nr, QWidget* tafel, Qt::Alignment ausrichtung, const QRect& titelZelle,
+                         const auto& wertZelle) {
+    const TStatistikZeile& z = StatistikZeilen[nr];
+    const bool fett = z.Zusatz == TStatistikZeile::TZusatz::Fett;
+    TStatistikTafel::TLabels::TZeile& labels = Statistik.Labels.Zeilen[nr];
+    labels.Titel = NeuesLabel(QStringLiteral("Label_") + Q(z.Name), Q(z.Titel), tafel, titelZelle, titel, fett);
     for (const TVergleich::Spalte spalte : AlleSpalten) {
-      // The over-capacity rows have no change column.
-      if (r >= 10 && spalte == TVergleich::Aenderung) continue;
-      const QString text =
-          r <= 9 ? (spalte == TVergleich::Aenderung ? QStringLiteral("0") : QString::fromUtf8(anfang[r - 1]))
-                 : (r == 10 ? QStringLiteral("0") : QString());
-      TBeschriftung* wert = NeuesLabel(QStringLiteral("Label_") + name + Q(StatistikNamen[spalte]), text, raster,
-                                       zelle(r, spalte + 1), mitte);
-      if (r <= 10) AlsFigur(wert);
-      if (r <= 9) Statistik.Labels.Wert[r - 1][spalte] = wert;
-      if (r == 10) Statistik.Labels.UeberkapazitaetVon[spalte] = wert;
-      if (r == 11) Statistik.Labels.UeberkapazitaetBei[spalte] = wert;
+      if (!z.Hat(spalte)) continue;
+      const QString text = Q(spalte == TVergleich::Aenderung ? "0" : z.Anfang);
+      TBeschriftung* wert = NeuesLabel(QStringLiteral("Label_") + Q(z.Name) + Q(StatistikKoepfe[spalte].Name), text,
+                                       tafel, wertZelle(spalte), ausrichtung, fett);
+      labels.Wert[spalte] = z.Art == TStatistikZeile::TArt::Text ? wert : AlsFigur(wert);
     }
-    if (r == 11) {
-      Statistik.Labels.UeberkapazitaetBeiTitel = titelLabel;
-      titelLabel->hide();
-    }
+    if (z.Zusatz == TStatistikZeile::TZusatz::TitelVerborgen) labels.Titel->hide();
+  };
+
+  // The grid: the column heads, then its rows, each cell with 3 pixels left and right, 1 above and below.
+  auto* raster = NeuesPanel(QStringLiteral("GridPanel_Statistik"), gruppe,
+                            QRect(L::GruppeRand, L::GruppeOben, breite, StatistikRasterHoehe()));
+  const std::vector<int> x = Spaltenkanten(breite, {40, 20, 20, 20});
+  int y = 0;
+  int h = StatistikKopfHoehe;
+  const auto zelle = [&](int spalte) { return QRect(x[spalte] + 3, y + 1, x[spalte + 1] - x[spalte] - 6, h - 2); };
+  for (const TVergleich::Spalte spalte : AlleSpalten) {
+    NeuesLabel(QStringLiteral("Label_") + Q(StatistikKoepfe[spalte].Name), Q(StatistikKoepfe[spalte].Titel), raster,
+               zelle(spalte + 1), mitte, true);
+  }
+  for (std::size_t nr = 0; nr < StatistikZeilen.size(); ++nr) {
+    if (StatistikZeilen[nr].Teil != TStatistikZeile::TTeil::Raster) continue;
+    y += h;
+    h = StatistikZeilen[nr].Hoehe;
+    zeile(nr, raster, mitte, zelle(0), [&](TVergleich::Spalte spalte) { return zelle(spalte + 1); });
   }
 
-  // Totals: titles right-aligned with 3-pixel margins, values right-aligned 15 pixels from the edge.
+  // The totals: titles right-aligned with 3-pixel margins, values right-aligned 15 pixels from the edge.
   auto* summen = NeuesPanel(QStringLiteral("GridPanel_Aenderung"), gruppe, QRect(L::GruppeRand, 296, breite, 80));
   const std::vector<int> sx = Spaltenkanten(breite, {40, 60});
-  static const std::array<const char*, 4> summenTitel{"Umbaukosten gesamt", "Veränderung Ausgaben",
-                                                      "Veränderung Einnahmen", "Veränderung gesamt"};
-  std::array<QLabel*, 4> summenWert{};
-  std::array<QLabel*, 4> summenTitelLabel{};
-  for (int r = 0; r < 4; ++r) {
-    const QString name = Q(StatistikNamen[14 + r]);
-    const bool fett = r == 3;
-    summenTitelLabel[r] = NeuesLabel(QStringLiteral("Label_") + name, QString::fromUtf8(summenTitel[r]), summen,
-                                     QRect(3, r * 20 + 3, sx[1] - 6, 14), titel, fett);
-    summenWert[r] = AlsFigur(NeuesLabel(QStringLiteral("Label_") + name + Q(Aenderung), QStringLiteral("0"), summen,
-                                        QRect(sx[1] + 3, r * 20 + 3, sx[2] - sx[1] - 18, 14), titel, fett));
+  y = 0;
+  for (std::size_t nr = 0; nr < StatistikZeilen.size(); ++nr) {
+    if (StatistikZeilen[nr].Teil != TStatistikZeile::TTeil::Summen) continue;
+    h = StatistikZeilen[nr].Hoehe;
+    const QRect wertZelle(sx[1] + 3, y + 3, sx[2] - sx[1] - 18, h - 6);
+    zeile(nr, summen, titel, QRect(3, y + 3, sx[1] - 6, h - 6), [&](TVergleich::Spalte) { return wertZelle; });
+    y += h;
   }
-  Statistik.Labels.UmbauKosten = summenWert[0];
-  Statistik.Labels.Ausgaben = summenWert[1];
-  Statistik.Labels.Einnahmen = summenWert[2];
-  Statistik.Labels.Gesamt = summenWert[3];
-  Statistik.Labels.GesamtTitel = summenTitelLabel[3];
 
   // The two sentences carry a number each, which they keep as a figure does.
   Statistik.Labels.Amortisierung = AlsFigur(NeuesLabel(QStringLiteral("Label_Amortisierung"), QString(), gruppe,

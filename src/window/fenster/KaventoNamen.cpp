@@ -9,6 +9,7 @@
 #include "Kavento.h"
 #include "i18n/Meldungen.h"
 #include "persistence/QText.h"
+#include "window/darstellung/StatistikZeilen.h"
 #include "window/steuerelemente/AuswahlListe.h"
 #include "window/steuerelemente/BeschrifteteEingabe.h"
 #include "window/steuerelemente/Beschriftung.h"
@@ -107,20 +108,18 @@ QString TKavento::Stellung() const {
 }
 
 void TKavento::BenenneFiguren() {
-  // Each figure is heard with its row and column: "Stadionkapazität, Nachher: 12.000".
+  // Each figure is heard with its row and column: "Stadionkapazität, Nachher: 12.000"; a total by
+  // its row alone, since the totals have no column heads.
   const auto text = [this](std::string_view name) {
     return OhneDoppelpunkt(findChild<QLabel*>(QStringLiteral("Label_") + Q(name))->text());
   };
-  const auto figur = [this](const QString& name) { return findChild<TBeschriftung*>(QStringLiteral("Label_") + name); };
-  for (int r = 1; r <= 11; ++r) {
-    const std::string_view zeile = StatistikNamen[r + 2];
+  for (const TStatistikZeile& zeile : StatistikZeilen) {
     for (const TVergleich::Spalte spalte : {TVergleich::Aktuell, TVergleich::Geplant, TVergleich::Aenderung}) {
-      // The over-capacity rows have no change column.
-      if (r >= 10 && spalte == TVergleich::Aenderung) continue;
-      figur(Q(zeile) + Q(StatistikNamen[spalte]))->SetzeBezug(MitKomma(text(zeile), text(StatistikNamen[spalte])));
+      if (!zeile.Hat(spalte)) continue;
+      const std::string_view kopf = StatistikKoepfe[spalte].Name;
+      findChild<TBeschriftung*>(QStringLiteral("Label_") + Q(zeile.Name) + Q(kopf))
+          ->SetzeBezug(zeile.Teil == TStatistikZeile::TTeil::Raster ? MitKomma(text(zeile.Name), text(kopf))
+                                                                    : text(zeile.Name));
     }
-  }
-  for (int r = 0; r < 4; ++r) {
-    figur(Q(StatistikNamen[14 + r]) + Q(Aenderung))->SetzeBezug(text(StatistikNamen[14 + r]));
   }
 }

@@ -14,6 +14,7 @@
 #include "i18n/Windows1252.h"
 #include "persistence/DateiLesen.h"
 #include "persistence/QText.h"
+#include "window/darstellung/StatistikZeilen.h"
 #include "window/steuerelemente/AuswahlListe.h"
 #include "window/steuerelemente/BeschrifteteEingabe.h"
 #include "window/steuerelemente/Werkzeugleiste.h"
@@ -97,10 +98,12 @@ void TKavento::LadeSprache() {
   }
   rahme(findChild<QGroupBox*>(QStringLiteral("GroupBox_Statistik")), 7);
   rahme(findChild<QGroupBox*>(QStringLiteral("GroupBox_Tribuene")), 8);
-  for (int k = 1; k <= 18; ++k) {
-    auto* label = findChild<QLabel*>(QStringLiteral("Label_") + Q(StatistikNamen[k - 1]));
-    label->setText(lies("Statistics", k, label->text()));
-  }
+  const auto statistik = [&](std::string_view name) {
+    auto* label = findChild<QLabel*>(QStringLiteral("Label_") + Q(name));
+    label->setText(lies("Statistics", StatistikSchluessel(name), label->text()));
+  };
+  for (const TStatistikKopf& kopf : StatistikKoepfe) statistik(kopf.Name);
+  for (const TStatistikZeile& zeile : StatistikZeilen) statistik(zeile.Name);
   beschrifte(findChild<QToolButton*>(QStringLiteral("ToolButton_NeuLaden")), 1);
   beschrifte(findChild<QToolButton*>(QStringLiteral("ToolButton_Speichern")), 2);
   beschrifte(StarsVerwenden, 3);
