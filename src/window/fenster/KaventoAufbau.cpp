@@ -180,7 +180,8 @@ QWidget* TKavento::NeuesSpaltenSteuer(TEingabespalte& s, const TEinstellungsSchl
   }
   if (k.Teil == T::Bernabeu) {
     s.Bernabeu = NeuesKaestchen(name, QStringLiteral("Bernabéu"), stadion, k);
-    s.Bernabeu->setGeometry(L::GruppeRand + 3, L::GruppeOben + (TStadion::Tribuenen - 1) * L::ListenAbstand + L::ListenHoehe + 3 + 2,
+    s.Bernabeu->setGeometry(L::GruppeRand + 3,
+                            L::GruppeOben + (TStadion::Tribuenen - 1) * L::ListenAbstand + L::ListenHoehe + 3 + 2,
                             L::ListenBreite, 14);
     return s.Bernabeu;
   }
